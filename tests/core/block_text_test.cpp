@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "document/block_text.h"
+#include "document/document_scan.h"
+#include "document/headless_view.h"
+#include "document/text_normalization.h"
+#include "support/outline.h"
+
+namespace tolvane {
+namespace {
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(TOLVANE_FIXTURES) + "/" + name, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Every block of a scanned page reads back as the text its row shows.
+TEST(ReadBlockText, EveryBlockReadsAsItsRow) {
+  for (const char* name : {"classic_crlf.html", "gui_page.html", "gui_tricky.html", "misnested.html",
+                           "scripts.html", "utf16le_bom.html", "windows1252.html"}) {
+    SCOPED_TRACE(name);
+    HeadlessView view;
+    view.show(html::Document::fromBytes(fixture(name)));
+    BlockList list;
+    ScanDocument(list, view, testing::allViews());
+    ASSERT_GT(list.rowCount(), 0u);
+    for (const BlockRow& row : list.rows()) {
+      std::optional<std::string> text = ReadBlockText(row.group->GetTag(0));
+      ASSERT_TRUE(text) << row.text;
+      EXPECT_EQ(normalizeBlockText(*text), row.text);
+    }
+  }
+}
+
+TEST(ReadBlockText, UntrimmedAndNothingWhereNoTextIs) {
+  HeadlessView view;
+  view.show(testing::load("<p> one\xC2\xA0two </p><script>x('a')</script><input type=image alt=Go value=v>"));
+  html::Document& document = *view.currentDocument();
+  auto block = [&](std::string_view tag, bool inner, ScriptStringKind kind = ScriptStringKind::None,
+                   int32_t occurrence = 0) {
+    for (size_t i = 0; i < document.length(); ++i)
+      if (document.item(i).tagName() == tag)
+        return TTag{document.item(i).uniqueID(), inner, std::string(tag), kind, occurrence, {}, &view};
+    return TTag{};
+  };
+  EXPECT_EQ(ReadBlockText(block("P", true)), " one\xC2\xA0two ");
+  EXPECT_EQ(ReadBlockText(block("SCRIPT", true, ScriptStringKind::ScriptCode, 1)), "a");
+  EXPECT_EQ(ReadBlockText(block("SCRIPT", true, ScriptStringKind::ScriptCode, 2)), std::nullopt);
+  EXPECT_EQ(ReadBlockText(block("SCRIPT", true)), std::nullopt);
+  EXPECT_EQ(ReadBlockText(block("INPUT", true)), "Go");
+  EXPECT_EQ(ReadBlockText(TTag{"tv_id999", true, "P", ScriptStringKind::None, 0, {}, &view}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -89,39 +89,99 @@ std::string WithCrLfLineEnds(std::string_view text) {
   return out;
 }
 
-FileStatus writeFileAtomically(const std::string& path, std::string_view bytes) {
+namespace {
+
+// A file written beside its destination and not yet in its place.
+struct StagedFile {
+  std::string path;       // the destination
+  std::string temporary;  // holds the new bytes until renamed over path
+  std::string backup;     // a hard link of the replaced file while later files may still fail
+  bool placed = false;    // temporary was renamed over path
+};
+
+FileStatus writeTemporary(const std::string& path, std::string_view bytes, std::string& temporary) {
   if (path.empty()) return {"Cannot create file \"\": no file name given"};
-  std::string temporary = path + ".tmp-XXXXXX";
+  temporary = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return failure("Cannot create file", path, errno);
+  if (fd < 0) {
+    temporary.clear();
+    return failure("Cannot create file", path, errno);
+  }
   struct stat existing {};
   // The new file keeps the old one's permissions; a new file gets the usual ones.
   ::fchmod(fd, ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644 & ~currentUmask());
   const char* data = bytes.data();
   size_t left = bytes.size();
-  while (left > 0) {
+  int error = 0;
+  while (left > 0 && error == 0) {
     ssize_t written = ::write(fd, data, left);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      int error = written < 0 ? errno : EIO;
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      return failure("Cannot write file", path, error);
+      error = written < 0 ? errno : EIO;
+    } else {
+      data += written;
+      left -= static_cast<size_t>(written);
     }
-    data += written;
-    left -= static_cast<size_t>(written);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    int error = errno;
-    ::unlink(temporary.c_str());
-    return failure("Cannot write file", path, error);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) return {};
+  ::unlink(temporary.c_str());
+  temporary.clear();
+  return failure("Cannot write file", path, error);
+}
+
+// Puts back what the placed files replaced and removes every temporary file and backup.
+void undoStaging(std::vector<StagedFile>& staged) {
+  for (StagedFile& file : staged) {
+    if (file.placed) {
+      if (!file.backup.empty()) ::rename(file.backup.c_str(), file.path.c_str());
+      else ::unlink(file.path.c_str());  // there was no file before
+    } else {
+      if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
+      if (!file.backup.empty()) ::unlink(file.backup.c_str());
+    }
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    int error = errno;
-    ::unlink(temporary.c_str());
-    return failure("Cannot create file", path, error);
+}
+
+// Renames every temporary file over its destination. A file that a later failure may have to put
+// back is first kept as a hard link, so that the old bytes stay on disk until all are in place.
+FileStatus placeAll(std::vector<StagedFile>& staged) {
+  for (size_t i = 0; i < staged.size(); ++i) {
+    StagedFile& file = staged[i];
+    if (i + 1 < staged.size()) {
+      std::string backup = file.temporary + ".old";
+      if (::link(file.path.c_str(), backup.c_str()) == 0) file.backup = std::move(backup);
+      else if (errno != ENOENT) return failure("Cannot replace file", file.path, errno);
+    }
+    if (::rename(file.temporary.c_str(), file.path.c_str()) != 0)
+      return failure("Cannot create file", file.path, errno);
+    file.placed = true;
   }
+  for (StagedFile& file : staged)
+    if (!file.backup.empty()) ::unlink(file.backup.c_str());
   return {};
+}
+
+}  // namespace
+
+FileStatus writeFilesAtomically(const std::vector<FileWrite>& files) {
+  std::vector<StagedFile> staged;
+  staged.reserve(files.size());
+  FileStatus status;
+  for (const FileWrite& file : files) {
+    StagedFile& next = staged.emplace_back();
+    next.path = file.path;
+    status = writeTemporary(next.path, file.bytes, next.temporary);
+    if (!status) break;
+  }
+  if (status) status = placeAll(staged);
+  if (!status) undoStaging(staged);
+  return status;
+}
+
+FileStatus writeFileAtomically(const std::string& path, std::string_view bytes) {
+  return writeFilesAtomically({{path, bytes}});
 }
 
 }  // namespace tolvane::html

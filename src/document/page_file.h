@@ -28,8 +28,19 @@ std::vector<std::string_view> TextLines(std::string_view text);
 // them, and what follows them is page too.
 std::string WithCrLfLineEnds(std::string_view text);
 
-// Writes bytes to path through a temporary file beside it that is then renamed over it, so that
-// the file is replaced as a whole or stays as it was.
+// One file of a write: where it goes and what it holds.
+struct FileWrite {
+  std::string path;
+  std::string_view bytes;
+};
+
+// Writes every file through a temporary file beside it (synced to disk) and replaces the files only
+// when all of them are written, so that either all are replaced as a whole or none changes; no
+// temporary file stays behind. An empty path fails before anything is written; an empty list
+// writes nothing.
+FileStatus writeFilesAtomically(const std::vector<FileWrite>& files);
+
+// The one-file case of writeFilesAtomically.
 FileStatus writeFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace tolvane::html

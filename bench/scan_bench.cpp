@@ -1,7 +1,7 @@
 // Measures the block scan and the group edit on large pages:
 //   scan_bench CORPUS_FOLDER   load + scan of the largest corpus pages and of a 10 MB page made of
 //                              them, with the duplicate filter off and on; then ApplyText on a
-//                              group of 10,000 copies.
+//                              group of 10,000 copies, in paragraphs and in one event attribute.
 // Goals: load + scan of a 10 MB page under 0.3 s; ApplyText on 10,000 copies well under 0.1 s.
 #include <algorithm>
 #include <chrono>
@@ -53,9 +53,8 @@ void measureScan(const std::string& name, const std::string& bytes) {
   }
 }
 
-void measureApplyText() {
-  std::string page = "<html><body>";
-  for (int i = 0; i < 10000; ++i) page += "<p>Home</p><p>Other " + std::to_string(i) + "</p>\n";
+// ApplyText on the largest group of page: the row listed most often.
+void measureApplyText(const std::string& what, const std::string& page) {
   HeadlessView view;
   view.show(Document::fromBytes(page));
   BlockList list;
@@ -64,12 +63,24 @@ void measureApplyText() {
   tolvane::ScanDocument(list, view, vars);
   tolvane::DocumentState state;
   tolvane::GroupEditContext context{vars, state, {}};
-  list.setSelectedRow(0);
+  size_t largest = 0;
+  for (size_t row = 0; row < list.rowCount(); ++row)
+    if (list.row(row).group->Count() > list.row(largest).group->Count()) largest = row;
+  list.setSelectedRow(largest);
   auto start = Clock::now();
-  tolvane::ApplyText(*list.row(0).group, "Start", context);
+  tolvane::ApplyText(*list.row(largest).group, "Start", context);
   double took = seconds(start);
-  std::printf("ApplyText on a group of %zu copies: %.4f s (goal: well under 0.1 s)\n",
-              list.row(0).group->Count(), took);
+  std::printf("ApplyText on a group of %zu copies %s: %.4f s (goal: well under 0.1 s)\n",
+              list.row(largest).group->Count(), what.c_str(), took);
+}
+
+void measureApplyText() {
+  std::string paragraphs = "<html><body>";
+  for (int i = 0; i < 10000; ++i) paragraphs += "<p>Home</p><p>Other " + std::to_string(i) + "</p>\n";
+  measureApplyText("in paragraphs", paragraphs);
+  std::string handler = "<a onclick=\"";
+  for (int i = 0; i < 10000; ++i) handler += "f('Home'); ";
+  measureApplyText("in one onclick attribute", handler + "\">link</a>");
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ bool ScanDocument(BlockList& list, BrowserView& browser, const settings::TGlobal
 void AddBlock(BlockList& list, BrowserView& browser, Element element, std::string_view text, bool inner,
               BlockClass blockClass, ScriptStringKind scriptKind, int32_t occurrence,
               std::string_view attrName, const settings::TGlobalVars& settings) {
-  std::string normalized = normalizeBlockText(text);
+  std::string normalized = normalizeBlockText(text, scriptKind);
   if (normalized.empty()) return;
   auto tag = std::make_unique<TTag>();
   tag->ElementID = element.uniqueID();

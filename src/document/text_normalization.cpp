@@ -9,7 +9,8 @@ std::string_view trimControlAndSpace(std::string_view text) {
   return text;
 }
 
-std::string normalizeBlockText(std::string_view text) {
+std::string normalizeBlockText(std::string_view text, ScriptStringKind kind) {
+  if (kind != ScriptStringKind::None) return std::string(trimControlAndSpace(text));
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {

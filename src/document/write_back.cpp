@@ -3,6 +3,7 @@
 #include <map>
 
 #include "document/ascii.h"
+#include "document/block_text.h"
 #include "document/browser_view.h"
 #include "document/document.h"
 #include "document/text_normalization.h"
@@ -42,10 +43,11 @@ std::string fromBlockText(std::string_view text) {
   return out;
 }
 
-// A new script string must not end its string early nor shift the numbers of the later ones.
+// A script string is code: its characters are written as they are ("&nbsp" stays five
+// characters). An apostrophe would end the string early and shift the numbers of the later ones.
 std::string asScriptString(std::string_view text) {
   std::string out;
-  for (char c : fromBlockText(text)) {
+  for (char c : text) {
     if (c == '\'')
       out += "\\u0027";
     else
@@ -92,6 +94,25 @@ void writeInput(Element input, bool inner, std::string_view text) {
     input.setValue(keepLayout(input.value(), fromBlockText(text)));
 }
 
+// Whether the block's current text already is what its row shows for newText: writing it would
+// change the page's bytes without changing what the page says.
+bool readsAs(std::string_view current, std::string_view newText, ScriptStringKind kind) {
+  return normalizeBlockText(current, kind) == newText;
+}
+
+// The text that holds a block's quoted strings: the script's code or the event attribute's value.
+std::optional<std::string> stringsHolder(Element element, ScriptStringKind kind, std::string_view attrName) {
+  if (kind == ScriptStringKind::ScriptCode) return element.scriptCode();
+  return element.attribute(attrName);
+}
+
+void setStringsHolder(Element element, ScriptStringKind kind, std::string_view attrName, std::string_view code) {
+  if (kind == ScriptStringKind::ScriptCode)
+    element.setScriptCode(code);
+  else
+    element.setAttribute(attrName, code);
+}
+
 // The code keeps its layout: only the string's contents change.
 std::optional<std::string> replaceScriptString(std::string_view code, std::string_view text, int32_t k) {
   std::optional<std::string_view> old = QuotedString(code, k);
@@ -99,8 +120,11 @@ std::optional<std::string> replaceScriptString(std::string_view code, std::strin
   return ReplaceQuoted(code, keepLayout(*old, asScriptString(text)), k);
 }
 
-// code with the strings whose numbers texts holds replaced, in one pass.
-std::string replaceScriptStrings(std::string_view code, const std::map<int32_t, std::string_view>& texts) {
+// code with the strings whose numbers texts holds replaced, in one pass; a string that already
+// reads as its new text stays as it is. nullopt when no string changed.
+std::optional<std::string> replaceScriptStrings(std::string_view code,
+                                                const std::map<int32_t, std::string_view>& texts,
+                                                ScriptStringKind kind) {
   std::string out;
   out.reserve(code.size());
   size_t cursor = 0;
@@ -109,17 +133,28 @@ std::string replaceScriptStrings(std::string_view code, const std::map<int32_t, 
   for (size_t open = code.find('\''); open != std::string_view::npos && next != texts.end(); ++k) {
     size_t close = code.find('\'', open + 1);
     if (close == std::string_view::npos) break;
-    if (k == next->first) {
+    const std::string_view old = code.substr(open + 1, close - open - 1);
+    if (k == next->first && !readsAs(old, next->second, kind)) {
       out.append(code, cursor, open + 1 - cursor);
-      out += keepLayout(code.substr(open + 1, close - open - 1), asScriptString(next->second));
+      out += keepLayout(old, asScriptString(next->second));
       cursor = close;
-      ++next;
     }
+    if (k == next->first) ++next;
     open = code.find('\'', close + 1);
   }
+  if (cursor == 0) return std::nullopt;
   out.append(code, cursor);
   return out;
 }
+
+// Where the quoted strings of one script's code or one event attribute stand.
+struct StringsPlace {
+  BrowserView* browser;
+  std::string elementID;
+  ScriptStringKind kind;
+  std::string attrName;
+  auto operator<=>(const StringsPlace&) const = default;
+};
 
 }  // namespace
 
@@ -138,22 +173,24 @@ std::optional<std::string> ReplaceQuoted(std::string_view text, std::string_view
 }
 
 bool DefineTexts(const std::vector<BlockWrite>& writes) {
-  // The script code strings, by element; everything else one by one.
-  std::map<std::pair<BrowserView*, std::string>, std::map<int32_t, std::string_view>> scriptStrings;
+  // The quoted strings, by script or attribute; everything else one by one.
+  std::map<StringsPlace, std::map<int32_t, std::string_view>> strings;
   bool scriptFound = false;
   for (const BlockWrite& write : writes) {
     const TTag& block = *write.block;
-    if (block.ScriptKind == ScriptStringKind::ScriptCode && block.Occurrence >= 1)
-      scriptStrings[{block.Browser, block.ElementID}][block.Occurrence] = write.text;
+    if (block.ScriptKind != ScriptStringKind::None && block.Occurrence >= 1)
+      strings[{block.Browser, block.ElementID, block.ScriptKind, block.AttrName}][block.Occurrence] = write.text;
     else
       scriptFound |= DefineText(block, write.text);
   }
-  for (const auto& [where, texts] : scriptStrings) {
-    html::Document* document = where.first ? where.first->currentDocument() : nullptr;
-    Element element = document ? document->elementByUniqueID(where.second) : Element();
+  for (const auto& [place, texts] : strings) {
+    html::Document* document = place.browser ? place.browser->currentDocument() : nullptr;
+    Element element = document ? document->elementByUniqueID(place.elementID) : Element();
     if (!element) continue;
     scriptFound = true;
-    element.setScriptCode(replaceScriptStrings(element.scriptCode(), texts));
+    if (std::optional<std::string> code = stringsHolder(element, place.kind, place.attrName))
+      if (auto changed = replaceScriptStrings(*code, texts, place.kind))
+        setStringsHolder(element, place.kind, place.attrName, *changed);
   }
   return scriptFound;
 }
@@ -163,19 +200,16 @@ bool DefineText(const TTag& block, std::string_view newText) {
   if (!document) return false;
   Element element = document->elementByUniqueID(block.ElementID);
   if (!element) return false;
+  const bool scriptString = block.ScriptKind != ScriptStringKind::None;
+  if (std::optional<std::string> current = ReadBlockText(block);
+      current && readsAs(*current, newText, block.ScriptKind))
+    return scriptString;
 
-  switch (block.ScriptKind) {
-    case ScriptStringKind::ScriptCode:
-      if (auto code = replaceScriptString(element.scriptCode(), newText, block.Occurrence))
-        element.setScriptCode(*code);
-      return true;
-    case ScriptStringKind::EventAttribute:
-      if (auto value = element.attribute(block.AttrName))
-        if (auto code = replaceScriptString(*value, newText, block.Occurrence))
-          element.setAttribute(block.AttrName, *code);
-      return true;
-    case ScriptStringKind::None:
-      break;
+  if (scriptString) {
+    if (std::optional<std::string> code = stringsHolder(element, block.ScriptKind, block.AttrName))
+      if (auto changed = replaceScriptString(*code, newText, block.Occurrence))
+        setStringsHolder(element, block.ScriptKind, block.AttrName, *changed);
+    return true;
   }
 
   switch (element.kind()) {

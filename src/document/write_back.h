@@ -11,9 +11,10 @@ namespace tolvane {
 
 // Writes newText at the block's place in its browser's live document: as adjacent text, the title,
 // META content, an alt text, an input value, or one quoted string of script code or an event
-// attribute. The white space that the scan trimmed from the old text stays around the new one,
-// "&nbsp" becomes a no-break space again, and apostrophes of a new script string are written as
-// \u0027. Running text and image captions are selected afterwards. Returns true when the block is
+// attribute. The white space that the scan trimmed from the old text stays around the new one.
+// In page text "&nbsp" becomes a no-break space again; a script string is code, written as it is
+// but for its apostrophes, which become \u0027. Running text and image captions are selected
+// afterwards. Returns true when the block is
 // a script string whose element was found; false otherwise (nothing is written for a block whose
 // element no longer exists).
 bool DefineText(const TTag& block, std::string_view newText);

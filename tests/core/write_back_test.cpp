@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "document/block_locator.h"
 #include "document/document_scan.h"
@@ -71,6 +72,10 @@ const WriteCase kWriteCases[] = {
      "<script>\n  say('Hello ', 'Welt');\n</script>", "Hello|Welt|"},
     {"apostrophes_in_script_strings_are_escaped", "<script>a('one'); b('two')</script>", "one", "it's",
      "<script>a('it\\u0027s'); b('two')</script>", "it\\u0027s|two|"},
+    {"nbsp_in_a_script_string_is_code", "<script>w('Weiter&nbsp;&raquo;')</script>", "Weiter&nbsp;&raquo;",
+     "Next&nbsp;&raquo;", "<script>w('Next&nbsp;&raquo;')</script>", "Next&nbsp;&raquo;|"},
+    {"nbsp_in_an_event_string_is_code", "<a onclick=\"w('Weiter&amp;nbsp; ')\">x</a>", "Weiter&nbsp;",
+     "Next&nbsp;", "<a onclick=\"w('Next&amp;nbsp; ')\">x</a>", "x|Next&nbsp;|"},
     {"event_attribute_comes_back_whole", "<a onclick=\"if (x) { go('there'); }\">t</a>", "there", "dorthin",
      "<a onclick=\"if (x) { go('dorthin'); }\">t</a>", "t|dorthin|"},
     {"empty_text_removes_running_text", "<p>gone <b>b</b></p>", "gone", "", "<p> <b>b</b></p>", "b|"},
@@ -93,6 +98,33 @@ TEST_P(WriteBackTest, WritesTheBlockAndScansBack) {
 
 INSTANTIATE_TEST_SUITE_P(Blocks, WriteBackTest, ::testing::ValuesIn(kWriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Pages whose texts the write-back would spell otherwise: a row's own text written back must leave
+// every byte, one block at a time as in a batch.
+TEST(WriteBack, OwnTextsWrittenBackChangeNoByte) {
+  const char* pages[] = {
+      "<p>a&amp;nbsp;b <b>x</b>c&amp;nbsp;\xC2\xA0</p>",
+      "<title>a&amp;nbsp;b</title><meta content='a&amp;nbsp;b'>",
+      "<img alt=\"a&amp;nbsp;b\"><input value=a&amp;nbsp;b><input type=image alt=' a&amp;nbsp; '>",
+      "x<br>a&amp;nbsp;b<p><!--c-->a&amp;nbsp;b</p>",
+      "<script>f('a&nbsp;b', ' c\xC2\xA0 ')</script>",
+      "<a onclick=\"f('a&amp;nbsp;b'); g('\xC2\xA0')\">x</a>",
+  };
+  for (const char* markup : pages) {
+    SCOPED_TRACE(markup);
+    for (bool batch : {false, true}) {
+      Page page(markup);
+      std::vector<BlockWrite> writes;
+      for (const BlockRow& row : page.list.rows())
+        for (size_t i = 0; i < row.group->Count(); ++i) writes.push_back({&row.group->GetTag(i), row.text});
+      if (batch)
+        DefineTexts(writes);
+      else
+        for (const BlockWrite& write : writes) DefineText(*write.block, write.text);
+      EXPECT_EQ(page.markup(), markup) << rowTexts(page.list);
+    }
+  }
+}
 
 TEST(WriteBack, ReplaceQuoted) {
   struct Case {
@@ -313,6 +345,38 @@ TEST(WriteBack, ManyBlocksAtOnceEqualOneAfterTheOther) {
   EXPECT_TRUE(DefineTexts(writes));
   EXPECT_EQ(batch.markup(), single.markup());
   EXPECT_NE(batch.markup(), page);
+}
+
+// The same over generated pages: strings of scripts and of several event attributes, some
+// written with their own text, some changed, some left out.
+TEST(WriteBack, ManyStringsAtOnceEqualOneAfterTheOtherOnGeneratedPages) {
+  const std::string strings[] = {" s1 ", "s2", "", "it", "a&amp;nbsp;b", "\xC2\xA0"};
+  std::mt19937 random(5);
+  auto pick = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
+  auto code = [&](int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += "f('" + pick(strings) + "', \"it's\"); ";
+    return out;
+  };
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    std::string page = "<script>" + code(20) + "</script>";
+    for (int element = 0; element < 3; ++element)
+      page += "<a onclick=\"" + code(15) + "\" onmouseover=\"" + code(5) + "\">l</a>";
+    Page batch(page, allViews(round % 2 == 0)), single(page, allViews(round % 2 == 0));
+    std::vector<BlockWrite> writes;
+    for (size_t r = 0; r < batch.list.rowCount(); ++r) {
+      const std::string texts[] = {batch.list.row(r).text, "new " + std::to_string(r) + " 'q'", ""};
+      for (size_t i = 0; i < batch.group(r).Count(); ++i) {
+        if (random() % 4 == 0) continue;
+        const std::string text = pick(texts);
+        writes.push_back({&batch.group(r).GetTag(i), text});
+        DefineText(single.group(r).GetTag(i), text);
+      }
+    }
+    DefineTexts(writes);
+    ASSERT_EQ(batch.markup(), single.markup());
+  }
 }
 
 }  // namespace

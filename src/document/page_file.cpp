@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fstream>
 
@@ -99,8 +100,26 @@ struct StagedFile {
   bool placed = false;    // temporary was renamed over path
 };
 
+// The file that path names at the end of its chain of symbolic links: writing there keeps the
+// links and changes the page they lead to. A dangling link names the file to create.
+FileStatus resolveLinks(const std::string& path, std::string& target) {
+  constexpr int kMostLinks = 40;  // as many as the kernel follows before it reports a loop
+  target = path;
+  for (int followed = 0; followed <= kMostLinks; ++followed) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {};
+    std::string link(PATH_MAX, '\0');
+    ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+    if (length < 0) return failure("Cannot create file", path, errno);
+    if (static_cast<size_t>(length) == link.size()) return failure("Cannot create file", path, ENAMETOOLONG);
+    link.resize(static_cast<size_t>(length));
+    const size_t slash = target.rfind('/');
+    target = link.starts_with('/') || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
+  }
+  return failure("Cannot create file", path, ELOOP);
+}
+
 FileStatus writeTemporary(const std::string& path, std::string_view bytes, std::string& temporary) {
-  if (path.empty()) return {"Cannot create file \"\": no file name given"};
   temporary = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
@@ -171,8 +190,12 @@ FileStatus writeFilesAtomically(const std::vector<FileWrite>& files) {
   FileStatus status;
   for (const FileWrite& file : files) {
     StagedFile& next = staged.emplace_back();
-    next.path = file.path;
-    status = writeTemporary(next.path, file.bytes, next.temporary);
+    if (file.path.empty()) {
+      status = {"Cannot create file \"\": no file name given"};
+      break;
+    }
+    status = resolveLinks(file.path, next.path);
+    if (status) status = writeTemporary(next.path, file.bytes, next.temporary);
     if (!status) break;
   }
   if (status) status = placeAll(staged);

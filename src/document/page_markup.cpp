@@ -20,9 +20,9 @@ html::FileStatus SaveTextToFile(std::string_view text, const std::string& fileNa
 
 html::FileStatus SaveCurrentDocument(BrowserView& browser, DocumentState& state) {
   if (state.CurrentFileName.empty()) return {};
-  std::string markup = GetPageMarkup(browser);
-  if (!markup.empty()) {
-    html::FileStatus status = html::writeFileAtomically(state.CurrentFileName, markup);
+  // An empty page is a page too: its file is written empty. Only no page at all writes nothing.
+  if (const html::Document* document = GetHTMLDocument(browser)) {
+    html::FileStatus status = html::writeFileAtomically(state.CurrentFileName, document->markup());
     if (!status) return status;
   }
   state.DocModified = false;

@@ -103,6 +103,33 @@ TEST_F(CliBlocks, SettingsFileGivesTheDefaultsTheOptionsOverride) {
   EXPECT_NE(o.err.find("Duplicate entries filtered: 0"), std::string::npos);
 }
 
+TEST_F(CliBlocks, ApplyThroughALinkChangesThePageAndKeepsTheLink) {
+  const std::filesystem::path link = m_page.string() + ".link.html";
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(m_page.filename(), link);
+  Outcome o = runCli({"apply", "--view=text", "--no-filter", "--settings=" + m_ini, link.string(), "2", "Start"});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  const std::string rows = runCli({"blocks", "--view=text", "--settings=" + m_ini, m_page.string()}).out;
+  EXPECT_EQ(rows.rfind("0\t1\tTab\\there\n0\t1\tStart\n0\t1\tHome\n", 0), 0u) << rows;
+  std::filesystem::remove(link);
+}
+
+TEST_F(CliBlocks, SaveWritesAnEmptyPageAsAnEmptyFile) {
+  const std::string copy = m_page.string() + ".copy.html";
+  for (const char* page : {"", "<p>x</p>"}) {
+    SCOPED_TRACE(page);
+    std::ofstream(m_page, std::ios::binary | std::ios::trunc) << page;
+    std::filesystem::remove(copy);
+    Outcome o = runCli({"save", m_page.string(), copy});
+    EXPECT_EQ(o.code, 0) << o.err;
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    std::ifstream in(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), page);
+  }
+  std::filesystem::remove(copy);
+}
+
 TEST_F(CliBlocks, UsageErrors) {
   for (const auto& args :
        std::vector<std::vector<std::string>>{{"blocks", "--view=text,bogus", m_page.string()},

@@ -91,5 +91,55 @@ TEST_F(PageFileTest, AFolderThatCannotBeWrittenLeavesEveryFileAsItWas) {
   EXPECT_EQ(entries(), std::set<std::string>{"a.txt"});
 }
 
+TEST_F(PageFileTest, WritingThroughSymbolicLinksChangesTheFileTheyLeadTo) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link name, what it points to
+    const char* written;                                      // the file that gets the bytes
+    bool exists = true;                                       // it is there before the write
+  };
+  const Case cases[] = {
+      {"relative link into another folder", {{"page.html", "real/page.html"}}, "real/page.html"},
+      {"absolute link", {{"page.html", "@/real/page.html"}}, "real/page.html"},
+      {"chain of links", {{"page.html", "second.html"}, {"second.html", "real/third.html"}}, "real/third.html"},
+      {"link in a folder to a file beside it", {{"real/page.html", "target.html"}}, "real/target.html"},
+      {"dangling link", {{"page.html", "real/new.html"}}, "real/new.html", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder / "real");
+    const fs::path written = m_folder / c.written;
+    if (c.exists) {
+      ASSERT_TRUE(writeFileAtomically(written.string(), "old"));
+      fs::permissions(written, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    for (const auto& [link, to] : c.links)
+      fs::create_symlink(to.starts_with('@') ? (m_folder / to.substr(2)).string() : to, m_folder / link);
+
+    ASSERT_TRUE(writeFileAtomically(path(c.links.front().first), "new"));
+
+    EXPECT_EQ(read(c.written), "new");
+    for (const auto& [link, to] : c.links) EXPECT_TRUE(fs::is_symlink(m_folder / link)) << link;
+    if (c.exists) {
+      EXPECT_EQ(fs::status(written).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder))
+      files += entry.is_regular_file() && !entry.is_symlink();
+    EXPECT_EQ(files, 1u);  // the written file only: no temporary file left
+  }
+}
+
+TEST_F(PageFileTest, ALoopOfLinksIsAnErrorAndWritesNothing) {
+  fs::create_symlink("b.html", m_folder / "a.html");
+  fs::create_symlink("a.html", m_folder / "b.html");
+  FileStatus status = writeFileAtomically(path("a.html"), "new");
+  EXPECT_FALSE(status);
+  EXPECT_NE(status.error.find(path("a.html")), std::string::npos);
+  EXPECT_NE(status.error.find("Too many levels of symbolic links"), std::string::npos);
+  EXPECT_EQ(entries(), (std::set<std::string>{"a.html", "b.html"}));
+  EXPECT_TRUE(fs::is_symlink(m_folder / "a.html"));
+}
+
 }  // namespace
 }  // namespace tolvane::html

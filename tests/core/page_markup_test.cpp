@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "document/headless_view.h"
+#include "document/page_markup.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveCurrentDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = fs::temp_directory_path() / ("tolvane-save-" + std::to_string(::getpid()));
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+  }
+  void TearDown() override { fs::remove_all(m_folder); }
+
+  fs::path m_folder;
+};
+
+TEST_F(SaveCurrentDocumentTest, WritesWhatTheViewHoldsAnEmptyPageToo) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> page;  // nullopt: the view holds no document
+    bool fileBefore;
+    bool throughLink;  // CurrentFileName is a symbolic link to the page's file
+  };
+  const Case cases[] = {{"page over its file", "<p>x</p>\r\n", true, false},
+                        {"page to a new file", "<p>x</p>\r\n", false, false},
+                        {"empty page over its file", "", true, false},
+                        {"empty page to a new file", "", false, false},
+                        {"no document", std::nullopt, true, false},
+                        {"no document, no file", std::nullopt, false, false},
+                        {"page through a link", "<p>x</p>\r\n", true, true},
+                        {"empty page through a link", "", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = m_folder / "page.html";
+    const fs::path link = m_folder / "link.html";
+    fs::remove(file);
+    fs::remove(link);
+    if (c.fileBefore) ASSERT_TRUE(html::writeFileAtomically(file.string(), "old"));
+    if (c.throughLink) fs::create_symlink("page.html", link);
+    HeadlessView view;
+    if (c.page) view.show(html::Document::fromBytes(*c.page));
+    DocumentState state{(c.throughLink ? link : file).string(), true};
+
+    ASSERT_TRUE(SaveCurrentDocument(view, state));
+
+    EXPECT_FALSE(state.DocModified);
+    if (c.throughLink) EXPECT_TRUE(fs::is_symlink(link));
+    std::string bytes;
+    if (c.page || c.fileBefore) {
+      ASSERT_TRUE(html::readFileBytes(file.string(), bytes));
+      EXPECT_EQ(bytes, c.page.value_or("old"));
+    } else {
+      EXPECT_FALSE(fs::exists(file));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/settings_file.h"
+
 namespace tolvane::docking {
 namespace {
 
@@ -113,21 +115,13 @@ void WriteDockLayout(settings::IniFile& file, const DockLayout& layout) {
 }
 
 DockLayout LoadDockLayout(const std::string& iniPath) {
-  std::string text;
-  (void)html::loadTextFromFile(iniPath, text);  // an unreadable file gives the default layout
-  return ReadDockLayout(settings::IniFile::parse(text));
+  settings::IniFile file;
+  (void)settings::ReadSettingsFile(iniPath, file);  // an unreadable file gives the default layout
+  return ReadDockLayout(file);
 }
 
 html::FileStatus SaveDockLayout(const std::string& iniPath, const DockLayout& layout) {
-  std::string text;
-  // Writing over a file that could not be read would lose its other settings.
-  if (html::FileStatus read = html::loadTextFromFile(iniPath, text); !read)
-    return {"Unable to write to " + iniPath + " (" + read.error + ")"};
-  settings::IniFile file = settings::IniFile::parse(text);
-  WriteDockLayout(file, layout);
-  html::FileStatus status = html::writeFileAtomically(iniPath, file.text());
-  if (!status) return {"Unable to write to " + iniPath + " (" + status.error + ")"};
-  return {};
+  return settings::UpdateSettingsFile(iniPath, [&layout](settings::IniFile& file) { WriteDockLayout(file, layout); });
 }
 
 }  // namespace tolvane::docking

@@ -39,8 +39,8 @@ void WriteDockLayout(settings::IniFile& file, const DockLayout& layout);
 // The layout stored in the settings file at iniPath; a missing or unreadable file gives the
 // default layout.
 DockLayout LoadDockLayout(const std::string& iniPath);
-// Stores the layout in the settings file at iniPath, keeping its other lines. The file is replaced
-// as a whole or not at all; on failure the message is "Unable to write to <path>" with the reason.
+// Stores the layout in the settings file at iniPath as UpdateSettingsFile does: its other lines
+// kept, a file that cannot be read not written over, on failure "Unable to write to <path>" and why.
 html::FileStatus SaveDockLayout(const std::string& iniPath, const DockLayout& layout);
 
 }  // namespace tolvane::docking

@@ -7,6 +7,7 @@
 
 #include "document/ascii.h"
 #include "settings/ini_file.h"
+#include "settings/settings_file.h"
 
 namespace tolvane::settings {
 namespace {
@@ -61,10 +62,9 @@ std::string settingsFilePath(const std::string& programPath) {
   return (config / "tolvane" / name).string();
 }
 
-void LoadSettings(TGlobalVars& vars, const std::string& iniPath, const std::string& programFolder) {
-  std::string text;
-  (void)html::loadTextFromFile(iniPath, text);  // an unreadable file gives the defaults
-  IniFile file = IniFile::parse(text);
+html::FileStatus LoadSettings(TGlobalVars& vars, const std::string& iniPath, const std::string& programFolder) {
+  IniFile file;
+  html::FileStatus read = ReadSettingsFile(iniPath, file);  // an unreadable file gives the defaults
   for (const FlagKey& flag : kFlags) {
     std::optional<long long> number;
     if (auto value = file.value(flag.section, flag.key)) number = profileInteger(*value);
@@ -74,19 +74,14 @@ void LoadSettings(TGlobalVars& vars, const std::string& iniPath, const std::stri
     vars.ExportFolder = folder->substr(0, kMaximumFolderLength);
   else
     vars.ExportFolder = programFolder.ends_with('/') ? programFolder : programFolder + "/";
+  return read;
 }
 
 html::FileStatus SaveSettings(const TGlobalVars& vars, const std::string& iniPath) {
-  std::string text;
-  (void)html::loadTextFromFile(iniPath, text);
-  IniFile file = IniFile::parse(text);
-  for (const FlagKey& flag : kFlags) file.setValue(flag.section, flag.key, vars.*flag.field ? "1" : "0");
-  file.setValue(kExportSection, kExportKey, vars.ExportFolder);
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(iniPath).parent_path(), ignored);
-  html::FileStatus status = html::writeFileAtomically(iniPath, file.text());
-  if (!status) return {"Unable to write to " + iniPath + " (" + status.error + ")"};
-  return {};
+  return UpdateSettingsFile(iniPath, [&vars](IniFile& file) {
+    for (const FlagKey& flag : kFlags) file.setValue(flag.section, flag.key, vars.*flag.field ? "1" : "0");
+    file.setValue(kExportSection, kExportKey, vars.ExportFolder);
+  });
 }
 
 }  // namespace tolvane::settings

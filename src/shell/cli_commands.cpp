@@ -56,14 +56,18 @@ const std::map<std::string, size_t, std::less<>> kCommands = {{"info", 1},   {"e
                                                               {"blocks", 1}, {"apply", 3},    {"save", 2},
                                                               {"export", 1}, {"import", 3}};
 
+// The commands that scan the page for blocks, and so take the scan options and read the settings.
+bool scansBlocks(std::string_view command) {
+  return command == "blocks" || command == "apply" || command == "export";
+}
+
 // Parses the arguments; nullopt on a usage error.
 std::optional<Options> parse(const std::vector<std::string>& args) {
   if (args.empty() || !kCommands.contains(args[0])) return std::nullopt;
   Options options;
   options.command = args[0];
   const size_t wanted = kCommands.at(options.command);
-  const bool scanOptions =
-      options.command == "blocks" || options.command == "apply" || options.command == "export";
+  const bool scanOptions = scansBlocks(options.command);
   const bool outOption = options.command == "apply" || options.command == "export";
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -140,13 +144,16 @@ int usage(std::ostream& err) {
   return 1;
 }
 
-// The settings for a scan: the given file or the program's, then the options on top.
-std::optional<settings::TGlobalVars> scanSettings(const Options& options, const std::string& programPath) {
+// The settings for a scan: the given file or the program's, then the options on top. A settings
+// file that cannot be read is named on err: the scan goes on with the defaults.
+std::optional<settings::TGlobalVars> scanSettings(const Options& options, const std::string& programPath,
+                                                  std::ostream& err) {
   std::filesystem::path program(programPath);
   settings::TGlobalVars vars;
   std::string iniPath =
       options.settingsFile.value_or(settings::settingsFilePath((program.parent_path() / "tolvane").string()));
-  settings::LoadSettings(vars, iniPath, program.parent_path().string());
+  if (html::FileStatus read = settings::LoadSettings(vars, iniPath, program.parent_path().string()); !read)
+    err << read.error << " (the default settings are used)\n";
   if (options.filter) vars.ItemsFilter = *options.filter;
   if (options.view && !applyViewList(*options.view, vars)) return std::nullopt;
   return vars;
@@ -252,9 +259,12 @@ int run(const std::vector<std::string>& args, const std::string& programPath, st
         std::ostream& err) {
   std::optional<Options> options = parse(args);
   if (!options) return usage(err);
-  std::optional<settings::TGlobalVars> vars = scanSettings(*options, programPath);
-  if (!vars) return usage(err);
   if (options->command == "import") return importPage(*options, err);
+  std::optional<settings::TGlobalVars> vars;
+  if (scansBlocks(options->command)) {
+    vars = scanSettings(*options, programPath, err);
+    if (!vars) return usage(err);
+  }
   HeadlessView view;
   if (html::FileStatus status = view.navigate(options->positional[0]); !status) {
     err << status.error << "\n";

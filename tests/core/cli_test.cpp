@@ -130,6 +130,25 @@ TEST_F(CliBlocks, SaveWritesAnEmptyPageAsAnEmptyFile) {
   std::filesystem::remove(copy);
 }
 
+TEST_F(CliBlocks, AnUnreadableSettingsFileIsNamedAndTheDefaultsApply) {
+  std::filesystem::create_directory(m_ini);  // exists, and cannot be read as a file
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"blocks", "--settings=" + m_ini, m_page.string()},
+        std::vector<std::string>{"apply", "--settings=" + m_ini, m_page.string(), "1", "Titel", "--out",
+                                 m_page.string() + ".out"}}) {
+    SCOPED_TRACE(args[0]);
+    Outcome o = runCli(args);
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.err.rfind(
+                  "Cannot open file \"" + m_ini + "\": Is a directory (the default settings are used)\n", 0),
+              0u)
+        << o.err;
+    EXPECT_TRUE(std::filesystem::is_directory(m_ini));
+  }
+  std::filesystem::remove(m_page.string() + ".out");
+  std::filesystem::remove(m_ini);
+}
+
 TEST_F(CliBlocks, UsageErrors) {
   for (const auto& args :
        std::vector<std::vector<std::string>>{{"blocks", "--view=text,bogus", m_page.string()},

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "docking/dock_layout.h"
 #include "document/page_file.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
@@ -115,6 +121,59 @@ TEST_F(SettingsTest, AnUnwritableFileIsReportedAndLeftAsItWas) {
   html::FileStatus status = SaveSettings(vars, m_ini);
   ASSERT_FALSE(status);
   EXPECT_EQ(status.error.rfind("Unable to write to " + m_ini, 0), 0u) << status.error;
+}
+
+// A socket where the file should be: it exists, and no one, root included, can open it to read.
+void makeUnreadable(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socket, 0);
+  EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(socket);
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  const std::pair<const char*, std::function<html::FileStatus()>> writers[] = {
+      {"settings", [this] { return SaveSettings(TGlobalVars{}, m_ini); }},
+      {"dock layout", [this] { return docking::SaveDockLayout(m_ini, docking::DockLayout{}); }}};
+  makeUnreadable(m_ini);
+  for (const auto& [name, write] : writers) {
+    SCOPED_TRACE(name);
+    html::FileStatus status = write();
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error.rfind("Unable to write to " + m_ini + " (Cannot open file \"" + m_ini + "\": ", 0), 0u)
+        << status.error;
+    struct stat info {};
+    ASSERT_EQ(::lstat(m_ini.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+  }
+  TGlobalVars vars;
+  html::FileStatus read = LoadSettings(vars, m_ini, "/p");
+  EXPECT_FALSE(read);
+  EXPECT_NE(read.error.find(m_ini), std::string::npos);
+  EXPECT_TRUE(vars.AutoSave && vars.ViewText && !vars.ItemsFilter);  // the defaults
+  EXPECT_EQ(vars.ExportFolder, "/p/");
+}
+
+TEST_F(SettingsTest, TheSettingsAndTheDockLayoutKeepEachOthersKeys) {
+  writeIni("; mine\r\n");
+  TGlobalVars vars;
+  LoadSettings(vars, m_ini, "/p");
+  vars.ItemsFilter = true;
+  docking::DockLayout layout;
+  layout.editor.visible = true;
+  ASSERT_TRUE(SaveSettings(vars, m_ini));
+  ASSERT_TRUE(docking::SaveDockLayout(m_ini, layout));
+  vars.ViewScripts = true;
+  ASSERT_TRUE(SaveSettings(vars, m_ini));
+  TGlobalVars again;
+  EXPECT_TRUE(LoadSettings(again, m_ini, "/p"));
+  EXPECT_TRUE(again.ItemsFilter && again.ViewScripts);
+  EXPECT_EQ(docking::LoadDockLayout(m_ini), layout);
+  EXPECT_EQ(readIni().rfind("; mine\r\n[MainOptions]\r\n", 0), 0u);
 }
 
 TEST(SettingsFile, LiesBesideTheProgramInLowerCase) {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "document/ascii.h"
 #include "document/document.h"
+#include "document/raw_text.h"
 
 namespace tolvane::html {
 namespace {
@@ -43,36 +43,6 @@ std::string escapeAttribute(std::string_view value) {
       out += "&quot;";
     else
       out += c;
-  }
-  return out;
-}
-
-// Script and style code is written as it is; only an end tag of its own element inside it, which
-// would end the element early, is broken up ("<\/script" reads the same inside a script string).
-// In script code after "<!--" a "<script" would make the tokenizer skip the real end tag. A name
-// counts only where the tokenizer ends it (white space, "/" or ">"): "</scripts" stays as it is.
-std::string escapeRawText(std::string_view code, std::string_view element) {
-  std::string out;
-  out.reserve(code.size());
-  const bool script = element == "script";
-  const bool commentOpener = script && code.find("<!--") != std::string_view::npos;
-  for (size_t i = 0; i < code.size(); ++i) {
-    auto startsWithIgnoringCase = [&](size_t at, std::string_view word) {
-      if (code.size() - at <= word.size() || !equalsIgnoringAsciiCase(code.substr(at, word.size()), word))
-        return false;
-      const char after = code[at + word.size()];
-      return after == '\t' || after == '\n' || after == '\f' || after == '\r' || after == ' ' ||
-             after == '/' || after == '>';
-    };
-    if (code[i] == '<' && i + 1 < code.size() && code[i + 1] == '/' &&
-        startsWithIgnoringCase(i + 2, element)) {
-      out += "<\\/";
-      ++i;
-    } else if (commentOpener && code[i] == '<' && startsWithIgnoringCase(i + 1, "script")) {
-      out += "<\\";
-    } else {
-      out += code[i];
-    }
   }
   return out;
 }
@@ -137,7 +107,7 @@ std::string Serializer::write(const Document& document, NodeId root, Target targ
       const std::string& text = document.m_textEdits[static_cast<size_t>(n.edit)];
       switch (n.textKind) {
         case TextKind::RawText:
-          writer.writeText(escapeRawText(text, document.lowerName(document.node(n.parent))),
+          writer.writeText(rawTextAsWritten(text, document.lowerName(document.node(n.parent))),
                            Codec::Fallback::ScriptEscape);
           break;
         case TextKind::CData:

@@ -43,15 +43,35 @@ std::string fromBlockText(std::string_view text) {
   return out;
 }
 
+// Where text holds word at i, in any case.
+bool holdsAt(std::string_view text, size_t i, std::string_view word) {
+  return equalsIgnoringAsciiCase(text.substr(i, word.size()), word);
+}
+
 // A script string is code: its characters are written as they are ("&nbsp" stays five
 // characters). An apostrophe would end the string early and shift the numbers of the later ones.
-std::string asScriptString(std::string_view text) {
+// In script code, "</script", "<script", "<!--" and "-->" could move the element's end for the
+// tokenizer; a backslash inside each leaves the string's value as it was.
+std::string asScriptString(std::string_view text, ScriptStringKind kind) {
+  const bool code = kind == ScriptStringKind::ScriptCode;
   std::string out;
-  for (char c : text) {
-    if (c == '\'')
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\'') {
       out += "\\u0027";
-    else
-      out += c;
+      continue;
+    }
+    if (code && (holdsAt(text, i, "</script") || holdsAt(text, i, "<!--") || holdsAt(text, i, "<script"))) {
+      out += '<';
+      out += '\\';
+      continue;
+    }
+    if (code && holdsAt(text, i, "-->")) {
+      out += "--\\";
+      i += 1;
+      continue;
+    }
+    out += text[i];
   }
   return out;
 }
@@ -114,10 +134,11 @@ void setStringsHolder(Element element, ScriptStringKind kind, std::string_view a
 }
 
 // The code keeps its layout: only the string's contents change.
-std::optional<std::string> replaceScriptString(std::string_view code, std::string_view text, int32_t k) {
+std::optional<std::string> replaceScriptString(std::string_view code, std::string_view text, int32_t k,
+                                               ScriptStringKind kind) {
   std::optional<std::string_view> old = QuotedString(code, k);
   if (!old) return std::nullopt;
-  return ReplaceQuoted(code, keepLayout(*old, asScriptString(text)), k);
+  return ReplaceQuoted(code, keepLayout(*old, asScriptString(text, kind)), k);
 }
 
 // code with the strings whose numbers texts holds replaced, in one pass; a string that already
@@ -136,7 +157,7 @@ std::optional<std::string> replaceScriptStrings(std::string_view code,
     const std::string_view old = code.substr(open + 1, close - open - 1);
     if (k == next->first && !readsAs(old, next->second, kind)) {
       out.append(code, cursor, open + 1 - cursor);
-      out += keepLayout(old, asScriptString(next->second));
+      out += keepLayout(old, asScriptString(next->second, kind));
       cursor = close;
     }
     if (k == next->first) ++next;
@@ -207,7 +228,7 @@ bool DefineText(const TTag& block, std::string_view newText) {
 
   if (scriptString) {
     if (std::optional<std::string> code = stringsHolder(element, block.ScriptKind, block.AttrName))
-      if (auto changed = replaceScriptString(*code, newText, block.Occurrence))
+      if (auto changed = replaceScriptString(*code, newText, block.Occurrence, block.ScriptKind))
         setStringsHolder(element, block.ScriptKind, block.AttrName, *changed);
     return true;
   }

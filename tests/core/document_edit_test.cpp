@@ -134,7 +134,12 @@ TEST(DocumentEdit, ScriptCodeCannotEndItsElementEarly) {
       {"var x = '</p>' + \"</b>\";", "var x = '</p>' + \"</b>\";"},
       {"document.write('</script><b>');", "document.write('<\\/script><b>');"},
       {"w('</SCRIPT >')", "w('<\\/SCRIPT >')"},
-      {"<!-- w('<script>x</script>') //-->", "<!-- w('<\\script>x<\\/script>') //-->"},
+      // The tokenizer leaves the script's escapes before its end: written as it is.
+      {"<!-- w('<script>x</script>') //-->", "<!-- w('<script>x</script>') //-->"},
+      {"<!-- if (/<script/.test(s)) w('-->')", "<!-- if (/<script/.test(s)) w('-->')"},
+      // Ends still escaped twice: the end tag would be taken for the inner script's.
+      {"<!-- w('<script>')", "<!-- w('<\\script>')"},
+      {"<!-- w('<SCRIPT>'); w('</script')", "<!-- w('<\\SCRIPT>'); w('</script')"},
       {"<!-- hide\nrun();\n//-->", "<!-- hide\nrun();\n//-->"},
       {"w('</script\t/x')", "w('<\\/script\t/x')"},
       // Not an end tag or a script start for the tokenizer: written as it is.

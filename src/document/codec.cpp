@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace tolvane::html {
@@ -99,6 +100,12 @@ void appendFallback(std::string& out, char32_t codePoint, Codec::Fallback fallba
     out += "&#";
     out += std::to_string(codePoint);
     out += ';';
+  } else if (fallback == Codec::Fallback::CssEscape) {
+    char hex[8];
+    const int digits = std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(codePoint));
+    out += '\\';
+    out.append(hex, static_cast<size_t>(digits));
+    out += ' ';
   } else if (codePoint > 0xFFFF) {
     const char32_t offset = codePoint - 0x10000;
     appendScriptEscape(out, 0xD800 + (offset >> 10));

@@ -44,8 +44,25 @@ std::string declaredForParser(std::string encoding) {
   return encoding;
 }
 
+// What a declaration names, and where its label lies in the text it was read from.
+struct Declared {
+  std::string encoding;
+  size_t labelBegin = 0;
+  size_t labelEnd = 0;
+};
+
+// The label text[begin, end) names an encoding: the declaration, with surrounding white space left
+// out of the label's place.
+std::optional<Declared> declaredBy(std::string_view text, size_t begin, size_t end) {
+  std::optional<std::string> encoding = encodingForLabel(text.substr(begin, end - begin));
+  if (!encoding) return std::nullopt;
+  while (begin < end && isSpace(text[begin])) ++begin;
+  while (end > begin && isSpace(text[end - 1])) --end;
+  return Declared{std::move(*encoding), begin, end};
+}
+
 // The HTML standard's "extracting a character encoding from a meta element" on a content value.
-std::optional<std::string> encodingFromMetaContent(std::string_view content) {
+std::optional<Declared> encodingFromMetaContent(std::string_view content) {
   size_t pos = 0;
   for (;;) {
     pos = findIgnoringCase(content, "charset", pos);
@@ -62,15 +79,15 @@ std::optional<std::string> encodingFromMetaContent(std::string_view content) {
   if (first == '"' || first == '\'') {
     const size_t close = content.find(first, pos + 1);
     if (close == std::string_view::npos) return std::nullopt;
-    return encodingForLabel(content.substr(pos + 1, close - pos - 1));
+    return declaredBy(content, pos + 1, close);
   }
   size_t end = pos;
   while (end < content.size() && !isSpace(content[end]) && content[end] != ';') ++end;
-  return encodingForLabel(content.substr(pos, end - pos));
+  return declaredBy(content, pos, end);
 }
 
 // The HTML standard's "get an XML encoding": the encoding named by an XML declaration at the start.
-std::optional<std::string> xmlDeclarationEncoding(std::string_view bytes) {
+std::optional<Declared> xmlDeclarationEncoding(std::string_view bytes) {
   if (!bytes.starts_with("<?xml")) return std::nullopt;
   const size_t declarationEnd = bytes.find('>');
   if (declarationEnd == std::string_view::npos) return std::nullopt;
@@ -96,9 +113,10 @@ std::optional<std::string> xmlDeclarationEncoding(std::string_view bytes) {
   const std::string_view name = declaration.substr(pos, close - pos);
   if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
     return std::nullopt;
-  auto encoding = encodingForLabel(name);
-  if (encoding && (*encoding == "utf-16le" || *encoding == "utf-16be")) return "utf-8";
-  return encoding;
+  std::optional<Declared> declared = declaredBy(declaration, pos, close);
+  if (declared && (declared->encoding == "utf-16le" || declared->encoding == "utf-16be"))
+    declared->encoding = "utf-8";
+  return declared;
 }
 
 // One run of the prescan over at most kPrescanLimit bytes. Reading past the end of them ends the
@@ -107,10 +125,10 @@ class Prescan {
  public:
   explicit Prescan(std::string_view bytes) : m_bytes(bytes.substr(0, kPrescanLimit)) {}
 
-  std::optional<std::string> run() {
-    if (m_bytes.starts_with(std::string_view("<\0?\0x\0", 6))) return "utf-16le";
-    if (m_bytes.starts_with(std::string_view("\0<\0?\0x", 6))) return "utf-16be";
-    std::optional<std::string> found = scanMarkup();
+  std::optional<Declared> run() {
+    if (m_bytes.starts_with(std::string_view("<\0?\0x\0", 6))) return Declared{"utf-16le"};
+    if (m_bytes.starts_with(std::string_view("\0<\0?\0x", 6))) return Declared{"utf-16be"};
+    std::optional<Declared> found = scanMarkup();
     if (found) return found;
     return xmlDeclarationEncoding(m_bytes);
   }
@@ -122,13 +140,14 @@ class Prescan {
   struct Attribute {
     std::string name;
     std::string value;
+    size_t valueBegin = 0;  // where the value's bytes start; the value keeps their number
   };
 
   bool atEnd() const { return m_pos >= m_bytes.size(); }
   unsigned char byte() const { return static_cast<unsigned char>(m_bytes[m_pos]); }
   bool at(std::string_view what) const { return m_bytes.substr(m_pos).starts_with(what); }
 
-  std::optional<std::string> scanMarkup() {
+  std::optional<Declared> scanMarkup() {
     for (; !atEnd(); ++m_pos) {
       if (at("<!--")) {
         // The dashes of "<!--" may also end it: "<!-->" is a whole comment.
@@ -138,7 +157,7 @@ class Prescan {
       } else if (matchesAt(m_bytes, m_pos, "<meta") && m_pos + 5 < m_bytes.size() &&
                  (isSpace(m_bytes[m_pos + 5]) || m_bytes[m_pos + 5] == '/')) {
         m_pos += 6;
-        std::optional<std::string> encoding;
+        std::optional<Declared> encoding;
         if (readMeta(encoding) == Outcome::EndOfInput) return std::nullopt;
         if (encoding) return encoding;
       } else if (atTagStart()) {
@@ -172,13 +191,13 @@ class Prescan {
   }
 
   // The attributes of a META element; encoding receives what it declares, if anything.
-  Outcome readMeta(std::optional<std::string>& encoding) {
+  Outcome readMeta(std::optional<Declared>& encoding) {
     enum class NeedPragma { Unknown, Yes, No };
     std::vector<std::string> seenNames;
     bool gotPragma = false;
     NeedPragma needPragma = NeedPragma::Unknown;
     bool charsetSet = false;  // a charset attribute that names no encoding still counts
-    std::optional<std::string> charset;
+    std::optional<Declared> charset;
 
     Attribute attribute;
     for (;;) {
@@ -191,14 +210,20 @@ class Prescan {
       if (attribute.name == "http-equiv") {
         if (attribute.value == "content-type") gotPragma = true;
       } else if (attribute.name == "content") {
-        std::optional<std::string> fromContent = encodingFromMetaContent(attribute.value);
+        std::optional<Declared> fromContent = encodingFromMetaContent(attribute.value);
         if (fromContent && !charsetSet) {
+          fromContent->labelBegin += attribute.valueBegin;
+          fromContent->labelEnd += attribute.valueBegin;
           charset = std::move(fromContent);
           charsetSet = true;
           needPragma = NeedPragma::Yes;
         }
       } else if (attribute.name == "charset") {
-        charset = encodingForLabel(attribute.value);
+        charset = declaredBy(attribute.value, 0, attribute.value.size());
+        if (charset) {
+          charset->labelBegin += attribute.valueBegin;
+          charset->labelEnd += attribute.valueBegin;
+        }
         charsetSet = true;
         needPragma = NeedPragma::No;
       }
@@ -207,7 +232,8 @@ class Prescan {
     if (needPragma == NeedPragma::Unknown) return Outcome::Continue;
     if (needPragma == NeedPragma::Yes && !gotPragma) return Outcome::Continue;
     if (!charset) return Outcome::Continue;
-    encoding = declaredForParser(std::move(*charset));
+    charset->encoding = declaredForParser(std::move(charset->encoding));
+    encoding = std::move(charset);
     return Outcome::Continue;
   }
 
@@ -244,6 +270,7 @@ class Prescan {
 
     const char first = m_bytes[m_pos];
     if (first == '"' || first == '\'') {
+      attribute.valueBegin = m_pos + 1;
       for (++m_pos; !atEnd(); ++m_pos) {
         if (m_bytes[m_pos] == first) {
           ++m_pos;
@@ -255,6 +282,7 @@ class Prescan {
     }
     if (first == '>') return Got::Attribute;
 
+    attribute.valueBegin = m_pos;
     for (; !atEnd(); ++m_pos) {
       const char c = m_bytes[m_pos];
       if (isSpace(c) || c == '>') return Got::Attribute;
@@ -290,7 +318,15 @@ std::optional<std::string> sniffByteOrderMark(std::string_view bytes, size_t* bo
 }
 
 std::optional<std::string> prescanMetaCharset(std::string_view bytes) {
-  return Prescan(bytes).run();
+  std::optional<Declared> declared = Prescan(bytes).run();
+  if (!declared) return std::nullopt;
+  return std::move(declared->encoding);
+}
+
+void rewriteMetaCharset(std::string& bytes, std::string_view encoding) {
+  std::optional<Declared> declared = Prescan(bytes).run();
+  if (declared && declared->labelEnd > declared->labelBegin)
+    bytes.replace(declared->labelBegin, declared->labelEnd - declared->labelBegin, encoding);
 }
 
 SniffResult sniffEncoding(std::string_view bytes) {
@@ -303,6 +339,11 @@ SniffResult sniffEncoding(std::string_view bytes) {
     result.encoding = isValidUtf8(bytes) ? "utf-8" : "windows-1252";
   }
   return result;
+}
+
+std::string readingEncoding(std::string_view bytes) {
+  std::string encoding = sniffEncoding(bytes).encoding;
+  return Codec::open(encoding) ? encoding : "windows-1252";
 }
 
 }  // namespace tolvane::html

@@ -22,6 +22,10 @@ std::optional<std::string> sniffByteOrderMark(std::string_view bytes, size_t* bo
 // encoding of an XML declaration at the very start counts.
 std::optional<std::string> prescanMetaCharset(std::string_view bytes);
 
+// Puts encoding in place of the label of the declaration the prescan finds in bytes. Bytes stay as
+// they are when it finds none, or an answer without a label (a UTF-16 "<?x" start).
+void rewriteMetaCharset(std::string& bytes, std::string_view encoding);
+
 // True when bytes are well-formed UTF-8.
 bool isValidUtf8(std::string_view bytes);
 
@@ -32,6 +36,10 @@ struct SniffResult {
   size_t bomLength = 0;
 };
 SniffResult sniffEncoding(std::string_view bytes);
+
+// The encoding a page of these bytes is read in: sniffEncoding's, or windows-1252 where that names
+// one that no codec converts ("replacement"), which still gives every byte a character.
+std::string readingEncoding(std::string_view bytes);
 
 // Conversion between one encoding and UTF-8 (glibc iconv inside). Movable, not copyable.
 // The conversions share the codec's iconv state: one codec serves one thread at a time.
@@ -60,6 +68,7 @@ class Codec {
   ~Codec();
   Codec(Codec&&) noexcept;
   Codec& operator=(Codec&&) noexcept;
+    CssEscape,           // "\HEX " (the space ends the escape and is read with it), for style sheets
   Codec(const Codec&) = delete;
   Codec& operator=(const Codec&) = delete;
 

@@ -249,6 +249,7 @@ struct EncodeCase {
 
 constexpr auto kReference = Codec::Fallback::CharacterReference;
 constexpr auto kEscape = Codec::Fallback::ScriptEscape;
+constexpr auto kCss = Codec::Fallback::CssEscape;
 
 const EncodeCase kEncodeCases[] = {
     {"windows-1252", "€é", kReference, "\x80\xE9"},
@@ -256,6 +257,7 @@ const EncodeCase kEncodeCases[] = {
     {"windows-1252", "aāz", kEscape, "a\\u0101z"},
     {"windows-1252", "😀", kReference, "&#128512;"},
     {"windows-1252", "😀", kEscape, "\\uD83D\\uDE00"},
+    {"windows-1252", "ńa 😀", kCss, "\\144 a \\1F600 "},  // the space after an escape is part of it
     {"windows-1252", "\u0081\u009D", kReference, "\x81\x9D"},
     {"windows-1252", "\u0080", kReference, "&#128;"},      // 0x80 is the euro sign, not U+0080
     {"windows-1252", "a\xFFz", kReference, "a&#65533;z"},  // not UTF-8: U+FFFD, which it cannot hold
@@ -268,6 +270,37 @@ const EncodeCase kEncodeCases[] = {
     // Back to ASCII before the reference, and at the end.
     {"iso-2022-jp", "日€本", kReference, "\x1B$BF|\x1B(B&#8364;\x1B$BK\\\x1B(B"},
 };
+
+TEST(PrescanRewrite, PutsTheNewLabelWhereTheDeclarationsLabelStood) {
+  struct Case {
+    std::string page;
+    std::string rewritten;
+  };
+  const Case cases[] = {
+      {"<meta charset=\" Latin1 \">x", "<meta charset=\" utf-8 \">x"},
+      {"<meta charset=iso-2022-kr>", "<meta charset=utf-8>"},
+      {"<meta http-equiv=Content-Type content='text/html; charset=\"koi8-r\"'>",
+       "<meta http-equiv=Content-Type content='text/html; charset=\"utf-8\"'>"},
+      {"<meta content=\"text/html;charset=sjis;x\" http-equiv=content-type>",
+       "<meta content=\"text/html;charset=utf-8;x\" http-equiv=content-type>"},
+      {"<?xml version=\"1.0\" encoding=\"iso-8859-2\"?><p>", "<?xml version=\"1.0\" encoding=\"utf-8\"?><p>"},
+      {"<meta charset=nonsense><meta charset=big5>", "<meta charset=nonsense><meta charset=utf-8>"},
+      {"<p>no declaration", "<p>no declaration"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    std::string page = c.page;
+    rewriteMetaCharset(page, "utf-8");
+    EXPECT_EQ(page, c.rewritten);
+  }
+}
+
+TEST(ReadingEncoding, FallsBackToWindows1252WhereNoCodecReads) {
+  EXPECT_EQ(readingEncoding("<meta charset=iso-2022-kr>\xE4"), "windows-1252");
+  EXPECT_EQ(readingEncoding("<meta charset=koi8-r>\xE4"), "koi8-r");
+  EXPECT_EQ(readingEncoding("\xFF\xFE<\0"s), "utf-16le");
+  EXPECT_EQ(readingEncoding("\xC3\xA4"), "utf-8");
+}
 
 TEST(CodecEncode, ConvertsFromUtf8WithFallbacks) {
   for (const EncodeCase& encodeCase : kEncodeCases) {

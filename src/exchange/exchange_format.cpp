@@ -6,8 +6,11 @@ std::string Placeholder(size_t k) {
   return "%%_" + std::to_string(k) + "_%%";
 }
 
-std::string ExchangeLine(size_t k, std::string_view text) {
-  return "<" + std::to_string(k) + ">" + std::string(text) + "</>";
+std::string ExchangeLine(size_t k, std::string_view text, RowCarried carried) {
+  std::string line = "<" + std::to_string(k) + ">" + std::string(text) + "</>";
+  if (carried == RowCarried::InPart) line += " (stays untranslated in part of the page)";
+  if (carried == RowCarried::Not) line += " (stays untranslated in the page)";
+  return line;
 }
 
 std::string_view EntryText(std::string_view line, size_t k) {
@@ -17,18 +20,19 @@ std::string_view EntryText(std::string_view line, size_t k) {
   return line.substr(mark, end - mark);
 }
 
-std::string ExchangeText(std::string_view rowText, ExchangeContext context) {
+std::optional<std::string> ExchangeText(std::string_view text, ExchangeContext context) {
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;  // it would end the text file
+  if (context == ExchangeContext::Verbatim) {
+    if (text.find_first_of("\r\n") != std::string_view::npos || text.find("</>") != std::string_view::npos)
+      return std::nullopt;
+    return std::string(text);
+  }
   std::string out;
-  out.reserve(rowText.size());
-  for (size_t i = 0; i < rowText.size(); ++i) {
-    const char c = rowText[i];
-    if (context == ExchangeContext::ScriptCode) {
-      out += c == '\r' || c == '\n' ? ' ' : c;
-      continue;
-    }
-    switch (c) {
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    switch (const char c = text[i]) {
       case '&':
-        out += rowText.compare(i, 5, "&nbsp") == 0 ? "&" : "&amp;";
+        out += "&amp;";
         break;
       case '<':
         out += "&lt;";
@@ -46,7 +50,12 @@ std::string ExchangeText(std::string_view rowText, ExchangeContext context) {
         out += "&#10;";
         break;
       default:
-        out += c;
+        if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+          out += "&nbsp;";
+          ++i;
+        } else {
+          out += c;
+        }
     }
   }
   return out;

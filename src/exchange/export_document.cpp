@@ -4,37 +4,34 @@
 
 #include "document/headless_view.h"
 #include "document/write_back.h"
+#include "exchange/recombine.h"
+#include "exchange/row_line.h"
+#include "exchange/template_encoding.h"
 
 namespace tolvane {
 
-html::FileStatus ExportDocument(const BlockList& list, BrowserView& browser, const std::string& pagePath,
-                                const std::string& exportFolder, const ProgressCallback& progress,
-                                ExportFileNames* written) {
+ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const std::string& pagePath,
+                            const std::string& exportFolder, const ProgressCallback& progress,
+                            ExportFileNames* written) {
   html::Document* live = browser.currentDocument();
   if (!live) return {};
   HeadlessView copy;
   copy.show(live->clone());
 
-  std::string lines;
+  ExportResult result;
+  std::string text;
+  std::vector<std::string> lines;
   std::deque<TTag> blocks;  // the blocks, pointed at the copy
   std::vector<BlockWrite> writes;
   const size_t rows = list.rowCount();
   for (size_t r = 0; r < rows; ++r) {
     const TDuplTags& group = *list.row(r).group;
     const size_t k = r + 1;
-    auto isScriptCode = [&](size_t i) { return group.GetTag(i).ScriptKind == ScriptStringKind::ScriptCode; };
-    bool allScriptCode = group.Count() > 0;
-    for (size_t i = 0; i < group.Count(); ++i) allScriptCode = allScriptCode && isScriptCode(i);
-    const std::string line =
-        ExchangeText(group.Text, allScriptCode ? ExchangeContext::ScriptCode : ExchangeContext::Markup);
-    lines += ExchangeLine(k, line) + "\r\n";
-    // A script code string takes the placeholder only where the line gives back its text as it is:
-    // a "string" with a line break is code between two apostrophes of comments, and in a row shared
-    // with markup the escaped line would not be script.
-    const bool lineBreak = group.Text.find_first_of("\r\n") != std::string::npos;
-    const bool scriptTakesLine = allScriptCode ? !lineBreak : line == group.Text;
-    for (size_t i = 0; i < group.Count(); ++i) {
-      if (isScriptCode(i) && !scriptTakesLine) continue;
+    const RowLine row = MakeRowLine(group);
+    lines.push_back(ExchangeLine(k, row.text, row.carried));
+    text += lines.back() + "\r\n";
+    if (row.carried != RowCarried::Whole) result.keptRows.push_back(k);
+    for (size_t i : row.carriedBlocks) {
       blocks.push_back(group.GetTag(i));
       blocks.back().Browser = &copy;
       writes.push_back({&blocks.back(), Placeholder(k)});
@@ -43,14 +40,16 @@ html::FileStatus ExportDocument(const BlockList& list, BrowserView& browser, con
   }
   DefineTexts(writes);
 
+  std::string page = html::WithCrLfLineEnds(copy.currentDocument()->markupText());
+  const std::vector<std::string_view> lineViews(lines.begin(), lines.end());
+  const std::optional<TemplateEncoding> encoding =
+      TemplateEncodingFor(live->encoding(), Recombine(page, lineViews));
+  if (encoding) page.insert(0, TemplateEncodingLine(*encoding));
+
   ExportFileNames files = ExportFileNamesFor(exportFolder, pagePath);
-  if (html::FileStatus status = html::writeFileAtomically(files.textFile, lines); !status) return status;
-  std::string markup = copy.currentDocument()->markupText();
-  if (html::FileStatus status = html::writeFileAtomically(files.templateFile, html::WithCrLfLineEnds(markup));
-      !status)
-    return status;
-  if (written) *written = files;
-  return {};
+  result.status = html::writeFilesAtomically({{files.textFile, text}, {files.templateFile, page}});
+  if (result.status && written) *written = files;
+  return result;
 }
 
 }  // namespace tolvane

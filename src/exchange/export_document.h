@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "document/block_list.h"
 #include "document/page_file.h"
@@ -14,14 +15,26 @@ class BrowserView;
 // Told how far a long operation has come: done of total steps.
 using ProgressCallback = std::function<void(size_t done, size_t total)>;
 
+// How an export ended: the status, and the rows whose text stays in the page, fully or in part,
+// because no line of the text file can give it back there (a script "string" across lines, a row
+// shared by texts that need different lines).
+struct ExportResult {
+  html::FileStatus status;
+  std::vector<size_t> keptRows;  // row numbers, from 1, ascending
+  explicit operator bool() const { return static_cast<bool>(status); }
+};
+
 // Exports the page of browser into a text file (one numbered line per row of list, in list order)
 // and a template (the page with every block's text replaced by its row's placeholder), named after
-// pagePath inside exportFolder. Works on a copy of the live document: the page shown, its unsaved
-// edits and its modified flag stay as they are. Both files are UTF-8 with CR LF line ends. A page
-// without document writes nothing. On failure the message names the file and the reason; the text
-// file is written first, so a failure there leaves the template alone.
-html::FileStatus ExportDocument(const BlockList& list, BrowserView& browser, const std::string& pagePath,
-                                const std::string& exportFolder, const ProgressCallback& progress = {},
-                                ExportFileNames* written = nullptr);
+// pagePath inside exportFolder. Each line is written from what its blocks hold now, so that the
+// import gives the page back; a row it cannot carry is marked in its line and listed in the result.
+// The template starts with a line that records the page's encoding where the import could not tell
+// it otherwise. Works on a copy of the live document: the page shown, its unsaved edits and its
+// modified flag stay as they are. Both files are UTF-8 with CR LF line ends, and are replaced
+// together or not at all. A page without document writes nothing. On failure the message names
+// the file and the reason.
+ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const std::string& pagePath,
+                            const std::string& exportFolder, const ProgressCallback& progress = {},
+                            ExportFileNames* written = nullptr);
 
 }  // namespace tolvane

@@ -31,6 +31,8 @@ constexpr Message kMessages[] = {
     {"Res009", "Doppelter Eintrag. Nächsten anzeigen?", "Duplicate entry. Show the next one?"},
     {"Res010", "Doppelte Einträge gefiltert: ", "Duplicate entries filtered: "},
     {"Res011", "Tags-Liste", "Tags list"},
+    {"ResExportKept", "Zeilen, deren Übersetzung nicht oder nur zum Teil in die Seite gelangt: ",
+     "Rows whose translation does not reach the page, or only in part: "},
 };
 
 }  // namespace

@@ -236,22 +236,29 @@ int exportPage(const Options& options, const settings::TGlobalVars& vars, Headle
   std::string folder = vars.ExportFolder;
   if (options.out) folder = options.out->ends_with('/') ? *options.out : *options.out + "/";
   ExportFileNames files;
-  if (html::FileStatus status = ExportDocument(list, view, options.positional[0], folder, {}, &files);
-      !status) {
-    err << status.error << "\n";
+  const ExportResult result = ExportDocument(list, view, options.positional[0], folder, {}, &files);
+  if (!result) {
+    err << result.status.error << "\n";
     return 2;
   }
   out << files.textFile << "\n" << files.templateFile << "\n";
+  if (!result.keptRows.empty()) {
+    err << settings::MessageText("ResExportKept", settings::Language::English) << result.keptRows.size()
+        << " (";
+    for (size_t i = 0; i < result.keptRows.size(); ++i) err << (i ? ", " : "") << result.keptRows[i];
+    err << ")\n";
+  }
   return 0;
 }
 
 int importPage(const Options& options, std::ostream& err) {
   ImportResult result = ImportDocument(options.positional[0], options.positional[1], options.positional[2]);
   if (result.outcome == ImportResult::Outcome::Written) return 0;
-  err << (result.outcome == ImportResult::Outcome::MissingInput
-              ? settings::MessageText("Res005", settings::Language::English)
-              : result.error)
-      << "\n";
+  if (result.outcome == ImportResult::Outcome::MissingInput)
+    err << settings::MessageText("Res005", settings::Language::English) << " \"" << result.missingFile
+        << "\"\n";
+  else
+    err << result.error << "\n";
   return 2;
 }
 

@@ -1,6 +1,7 @@
 // The main window's exchange and options commands.
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QStringList>
 
 #include "document/ui/web_browser.h"
 #include "editing/ui/tags_list.h"
@@ -11,6 +12,22 @@
 #include "shell/user_messages.h"
 
 namespace tolvane::ui {
+namespace {
+
+// The export message's note on rows the page keeps: how many, and the first of them.
+QString keptRowsNote(const std::vector<size_t>& rows) {
+  if (rows.empty()) return {};
+  constexpr size_t kRowsShown = 10;  // the text file marks every one
+  QStringList shown;
+  for (size_t i = 0; i < rows.size() && i < kRowsShown; ++i) shown << QString::number(rows[i]);
+  if (rows.size() > kRowsShown) shown << QStringLiteral("…");
+  return QStringLiteral("\n\n%1%2 (%3)")
+      .arg(messageText("ResExportKept"))
+      .arg(rows.size())
+      .arg(shown.join(", "));
+}
+
+}  // namespace
 
 ProgressCallback TfrmTranslator::showProgress() {
   PB->setRange(0, 0);
@@ -38,13 +55,13 @@ void TfrmTranslator::mniExportirenClick() {
   if (m_document->currentFile().isEmpty()) return;
   if (!runWizard("Res001", TfrmImportExport::Page::Export1)) return;
 
-  const html::FileStatus exported =
+  const ExportResult exported =
       ExportDocument(m_tagsList->blocks(), *m_browser, m_document->state().CurrentFileName,
                      m_settings.ExportFolder, showProgress());
   hideProgress();
-  if (!reportFileStatus(this, exported)) return;
+  if (!reportFileStatus(this, exported.status)) return;
   reportFileStatus(this, settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
-  showMessage(this, messageText("Res002"));
+  showMessage(this, messageText("Res002") + keptRowsNote(exported.keptRows));
 }
 
 void TfrmTranslator::Importieren1Click() {
@@ -59,7 +76,7 @@ void TfrmTranslator::Importieren1Click() {
         LoadHTMLFile(m_import.OutputFile);
       break;
     case ImportResult::Outcome::MissingInput:
-      showError(this, messageText("Res005"));
+      showError(this, messageText("Res005") + "\n" + QString::fromStdString(result.missingFile));
       break;
     case ImportResult::Outcome::Failed:
       showError(this, QString::fromStdString(result.error));

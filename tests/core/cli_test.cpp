@@ -163,3 +163,40 @@ TEST_F(CliBlocks, UsageErrors) {
 
 }  // namespace
 }  // namespace tolvane::cli
+
+namespace tolvane::cli {
+namespace {
+
+class CliExchange : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder =
+        std::filesystem::temp_directory_path() / ("tolvane-cli-exchange-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(m_folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(m_folder); }
+  std::string path(const std::string& name) const { return (m_folder / name).string(); }
+
+  std::filesystem::path m_folder;
+};
+
+TEST_F(CliExchange, ExportNamesTheRowsThePageKeeps) {
+  std::ofstream(path("page.html"), std::ios::binary)
+      << "<p>one</p><script>// don't\nrun();\n// it's\ns='a</>b'</script><p>two</p>";
+  Outcome o = runCli({"export", "--view=all", "--settings=" + path("none.ini"), path("page.html"), "--out",
+                      m_folder.string()});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(o.out, path("page.txt") + "\n" + path("page.vexp") + "\n");
+  EXPECT_EQ(o.err, "Rows whose translation does not reach the page, or only in part: 2 (2, 3)\n");
+}
+
+TEST_F(CliExchange, ImportNamesTheMissingFile) {
+  std::ofstream(path("a.txt")) << "<1>x</>\r\n";
+  Outcome o = runCli({"import", path("a.txt"), path("none.vexp"), path("out.html")});
+  EXPECT_EQ(o.code, 2);
+  EXPECT_EQ(o.err, "Wrong file name. The import has been cancelled! \"" + path("none.vexp") + "\"\n");
+  EXPECT_FALSE(std::filesystem::exists(path("out.html")));
+}
+
+}  // namespace
+}  // namespace tolvane::cli

@@ -44,13 +44,24 @@ class ExchangeTest : public ::testing::Test {
     settings = testing::allViews(filter);
     ScanDocument(list, view, settings);
     ExportFileNames files;
-    EXPECT_TRUE(ExportDocument(list, view, "/site/" + pageName, folder(), {}, &files));
+    exported = ExportDocument(list, view, "/site/" + pageName, folder(), {}, &files);
+    EXPECT_TRUE(exported) << exported.status.error;
     return files;
+  }
+
+  // Exports page and imports the files again untranslated; the bytes of the page written.
+  std::string roundTrip(std::string_view page, bool filter) {
+    list.clear();
+    ExportFileNames files = exportPage(page, filter);
+    ImportResult result = ImportDocument(files.textFile, files.templateFile, path("result.html"));
+    EXPECT_EQ(result.outcome, ImportResult::Outcome::Written) << result.error;
+    return read(path("result.html"));
   }
 
   fs::path m_folder;
   HeadlessView view;
   BlockList list;
+  ExportResult exported;  // of the latest exportPage
   settings::TGlobalVars settings;
 };
 
@@ -84,10 +95,83 @@ TEST_F(ExchangeTest, ScriptCodeThatALineCannotCarryStaysInTheTemplate) {
   const char* page =
       "<script>// don't\nrun();\n// it's</script><p>a&lt;b</p><script>x='a<b'; y='ok'</script>";
   ExportFileNames files = exportPage(page, true);
-  EXPECT_EQ(read(files.textFile), "<1>t run(); // it</>\r\n<2>a&lt;b</>\r\n<3>ok</>\r\n");
+  EXPECT_EQ(read(files.textFile),
+            "<1>t run(); // it</> (stays untranslated in the page)\r\n"
+            "<2>a&lt;b</> (stays untranslated in part of the page)\r\n<3>ok</>\r\n");
   EXPECT_EQ(read(files.templateFile),
             "<script>// don't\r\nrun();\r\n// it's</script><p>%%_2_%%</p><script>x='a<b'; "
             "y='%%_3_%%'</script>\r\n");
+  EXPECT_EQ(exported.keptRows, (std::vector<size_t>{1, 2}));
+}
+
+// Rows whose blocks one line cannot all give back: each block a line cannot carry keeps its text in
+// the template, and the row is marked and reported.
+TEST_F(ExchangeTest, RowsALineCannotCarryAreMarkedAndReported) {
+  struct Case {
+    const char* name;
+    const char* page;
+    const char* text;
+    const char* templateText;
+  };
+  const Case cases[] = {
+      {"an end mark in a script string", "<script>s='a</>b'; t='ok'</script>",
+       "<1>a</>b</> (stays untranslated in the page)\r\n<2>ok</>\r\n",
+       "<script>s='a</>b'; t='%%_2_%%'</script>"},
+      {"a no-break space and its name as text", "<p>a&nbsp;b</p><p>a&amp;nbspb</p>",
+       "<1>a&nbsp;b</> (stays untranslated in part of the page)\r\n", "<p>%%_1_%%</p><p>a&amp;nbspb</p>"},
+      {"script code first, then text", "<script>s='x&y'</script><p>x&amp;y</p><b>x&amp;y</b>",
+       "<1>x&y</> (stays untranslated in part of the page)\r\n",
+       "<script>s='%%_1_%%'</script><p>x&amp;y</p><b>x&amp;y</b>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    list.clear();
+    ExportFileNames files = exportPage(c.page, true);
+    EXPECT_EQ(read(files.textFile), c.text);
+    EXPECT_EQ(read(files.templateFile), std::string(c.templateText) + "\r\n");
+    EXPECT_EQ(exported.keptRows, std::vector<size_t>{1});
+  }
+}
+
+// The template's first line records the page's encoding only where the page put back would not tell it.
+TEST_F(ExchangeTest, TheTemplateRecordsTheEncodingWhereThePageDoesNotTellIt) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string page;
+    const char* templateText;
+  };
+  const Case cases[] = {
+      {"<p>Gr\xFC\xDF"
+       "e</p>\n",
+       "<!--tolvane-encoding:windows-1252 declared:none-->\r\n<p>%%_1_%%</p>\r\n"},
+      {"<meta charset=windows-1252><p>Gr\xFC\xDF"
+       "e</p>\n",
+       "<meta charset=windows-1252><p>%%_1_%%</p>\r\n"},
+      {"<meta http-equiv=content-type content=\"text/html; charset=windows-1252\"><p>\xFC</p>\n",
+       "<meta http-equiv=content-type content=\"%%_1_%%\"><p>%%_2_%%</p>\r\n"},
+      {"<p>Gr\xC3\xBC\xC3\x9F"
+       "e</p>\n",
+       "<p>%%_1_%%</p>\r\n"},
+      {"\xFF\xFE<\0p\0>\0\xFC\0<\0/\0p\0>\0"s,
+       "<!--tolvane-encoding:utf-16le declared:none-->\r\n<p>%%_1_%%</p>\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templateText);
+    list.clear();
+    EXPECT_EQ(read(exportPage(c.page).templateFile), c.templateText);
+  }
+}
+
+TEST_F(ExchangeTest, AFailedExportChangesNeitherFile) {
+  write(path("hello.txt"), "<1>old</>\r\n");
+  fs::create_directory(path("hello.vexp"));  // in the template's way
+  view.show(html::Document::fromBytes("<p>new</p>"));
+  ScanDocument(list, view, testing::allViews());
+  ExportResult result = ExportDocument(list, view, "/site/hello.html", folder());
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.status.error.find(path("hello.vexp")), std::string::npos) << result.status.error;
+  EXPECT_EQ(read(path("hello.txt")), "<1>old</>\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 2);
 }
 
 TEST_F(ExchangeTest, AnEmptyBlockListGivesAnEmptyTextFile) {
@@ -99,9 +183,9 @@ TEST_F(ExchangeTest, AnEmptyBlockListGivesAnEmptyTextFile) {
 TEST_F(ExchangeTest, AMissingExportFolderIsReportedByName) {
   view.show(html::Document::fromBytes("<p>x</p>"));
   ScanDocument(list, view, settings);
-  html::FileStatus status = ExportDocument(list, view, "/site/a.html", folder() + "missing/");
-  EXPECT_FALSE(status);
-  EXPECT_NE(status.error.find(folder() + "missing/a.txt"), std::string::npos) << status.error;
+  ExportResult result = ExportDocument(list, view, "/site/a.html", folder() + "missing/");
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.status.error.find(folder() + "missing/a"), std::string::npos) << result.status.error;
 }
 
 TEST(ExchangeFormat, FileNames) {
@@ -122,12 +206,30 @@ TEST(ExchangeFormat, FileNames) {
 }
 
 TEST(ExchangeFormat, TextsAreWrittenAsTheTemplateTakesThem) {
-  EXPECT_EQ(ExchangeText("Tom & \"Jerry\" <b>", ExchangeContext::Markup),
-            "Tom &amp; &quot;Jerry&quot; &lt;b&gt;");
-  EXPECT_EQ(ExchangeText("A&nbspB & C", ExchangeContext::Markup), "A&nbspB &amp; C");
-  EXPECT_EQ(ExchangeText("two\r\nlines", ExchangeContext::Markup), "two&#13;&#10;lines");
-  EXPECT_EQ(ExchangeText("a < b && c\n", ExchangeContext::ScriptCode), "a < b && c ");
-  EXPECT_EQ(ExchangeText("plain text", ExchangeContext::Markup), "plain text");
+  struct Case {
+    const char* text;
+    ExchangeContext context;
+    std::optional<std::string> line;
+  };
+  const Case cases[] = {
+      {"Tom & \"Jerry\" <b>", ExchangeContext::Markup, "Tom &amp; &quot;Jerry&quot; &lt;b&gt;"},
+      {"Seite\xC2\xA0"
+       "1",
+       ExchangeContext::Markup, "Seite&nbsp;1"},
+      {"&nbsp; stays text", ExchangeContext::Markup, "&amp;nbsp; stays text"},
+      {"two\r\nlines", ExchangeContext::Markup, "two&#13;&#10;lines"},
+      {"plain text", ExchangeContext::Markup, "plain text"},
+      {"a < b && \"c\"\xC2\xA0", ExchangeContext::Verbatim, "a < b && \"c\"\xC2\xA0"},
+      {"t\nrun(); // it", ExchangeContext::Verbatim, std::nullopt},
+      {"a</>b", ExchangeContext::Verbatim, std::nullopt},
+      {"a</>b", ExchangeContext::Markup, "a&lt;/&gt;b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ExchangeText(c.text, c.context), c.line);
+  }
+  using namespace std::string_literals;
+  EXPECT_EQ(ExchangeText("a\0b"s, ExchangeContext::Markup), std::nullopt);
 }
 
 TEST(Recombine, FirstLineVariations) {
@@ -234,10 +336,13 @@ TEST_F(ExchangeTest, ImportPutsTheTranslationIntoTheTemplate) {
 TEST_F(ExchangeTest, ImportOfMissingOrUnwritableFiles) {
   write(path("a.txt"), "<1>x</>\r\n");
   write(path("a.vexp"), "%%_1_%%");
-  EXPECT_EQ(ImportDocument(path("none.txt"), path("a.vexp"), path("o.html")).outcome,
-            ImportResult::Outcome::MissingInput);
-  EXPECT_EQ(ImportDocument(path("a.txt"), path("none.vexp"), path("o.html")).outcome,
-            ImportResult::Outcome::MissingInput);
+  for (const auto& [text, templateFile, missing] : {std::tuple{"none.txt", "a.vexp", "none.txt"},
+                                                    {"a.txt", "none.vexp", "none.vexp"},
+                                                    {"none.txt", "none.vexp", "none.txt"}}) {
+    ImportResult result = ImportDocument(path(text), path(templateFile), path("o.html"));
+    EXPECT_EQ(result.outcome, ImportResult::Outcome::MissingInput);
+    EXPECT_EQ(result.missingFile, path(missing));
+  }
   EXPECT_FALSE(fs::exists(path("o.html")));
   ImportResult failed = ImportDocument(path("a.txt"), path("a.vexp"), path("no/such/o.html"));
   EXPECT_EQ(failed.outcome, ImportResult::Outcome::Failed);
@@ -274,6 +379,135 @@ TEST_F(ExchangeTest, ExportThenImportGivesThePageBack) {
       auto original = html::Document::fromBytes(bytes);
       auto result = html::Document::fromBytes(read(path("result.html")));
       EXPECT_EQ(testing::contentOf(*result), testing::contentOf(*original));
+    }
+  }
+}
+
+// Translations the page's encoding cannot hold are escaped as their place reads them, and the page
+// is written in the encoding the translated page reads in.
+TEST_F(ExchangeTest, ImportWritesTranslationsForTheirPlaceAndEncoding) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    const char* templateText;
+    const char* text;
+    std::string page;  // written
+  };
+  const Case cases[] = {
+      {"script, style, attribute and text in windows-1252",
+       "<meta "
+       "charset=windows-1252><script>alert('%%_1_%%')</script><style>p:after{content:\"%%_1_%%\"}</style>"
+       "<p title=\"%%_1_%%\" onclick=\"f('%%_1_%%')\">%%_1_%%</p>",
+       "<1>Dzie\xC5\x84 \xF0\x9F\x98\x80 \xC3\xA9</>",
+       "<meta charset=windows-1252><script>alert('Dzie\\u0144 \\uD83D\\uDE00 \xE9')</script>"
+       "<style>p:after{content:\"Dzie\\144  \\1F600  \xE9\"}</style>"
+       "<p title=\"Dzie&#324; &#128512; \xE9\" onclick=\"f('Dzie&#324; &#128512; \xE9')\">Dzie&#324; "
+       "&#128512; "
+       "\xE9</p>\r\n"},
+      {"iso-2022-jp", "<meta charset=iso-2022-jp><script>s='%%_1_%%'</script><p>%%_1_%%</p>",
+       "<1>\xE3\x81\x93\xC3\xA4</>",
+       "<meta charset=iso-2022-jp><script>s='\x1B$B$3\x1B(B\\u00E4'</script><p>\x1B$B$3\x1B(B&#228;</p>\r\n"},
+      {"the recorded encoding while the declaration stays",
+       "<!--tolvane-encoding:windows-1252 declared:none-->\r\n<p>%%_1_%%</p>", "<1>\xC3\xA9</>",
+       "<p>\xE9</p>\r\n"},
+      {"the translated declaration",
+       "<!--tolvane-encoding:windows-1252 declared:none-->\r\n<meta http-equiv=content-type "
+       "content=\"%%_1_%%\">"
+       "<p>%%_2_%%</p>",
+       "<1>text/html; charset=utf-8</>\r\n<2>\xC3\xA9</>",
+       "<meta http-equiv=content-type content=\"text/html; "
+       "charset=utf-8\"><p>\xC3\xA9</p>\r\n"},
+      {"a declaration no codec writes becomes utf-8",
+       "<meta http-equiv=content-type content=\"%%_1_%%\"><p>%%_2_%%</p>",
+       "<1>text/html; charset=iso-2022-kr</>\r\n<2>\xC3\xA9</>",
+       "<meta http-equiv=content-type "
+       "content=\"text/html; charset=utf-8\"><p>\xC3\xA9</p>\r\n"},
+      {"the record counts only as the very first line",
+       "<p>%%_1_%%</p>\r\n<!--tolvane-encoding:windows-1252 declared:none-->", "<1>\xC3\xA9</>",
+       "<p>\xC3\xA9</p>\r\n<!--tolvane-encoding:windows-1252 declared:none-->\r\n"},
+      {"a record with LF", "<!--tolvane-encoding:utf-16le declared:none-->\n<p>%%_1_%%</p>", "<1>\xC3\xA9</>",
+       "\xFF\xFE<\0p\0>\0\xE9\0<\0/\0p\0>\0\r\0\n\0"s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(path("t.vexp"), c.templateText);
+    write(path("t.txt"), c.text);
+    ASSERT_EQ(ImportDocument(path("t.txt"), path("t.vexp"), path("t.html")).outcome,
+              ImportResult::Outcome::Written);
+    EXPECT_EQ(read(path("t.html")), c.page);
+  }
+}
+
+// Pages in several encodings and with texts in several contexts: put back untranslated, each reads
+// as it did, in the encoding it was read in.
+TEST_F(ExchangeTest, ExportThenImportGivesThePageBackInItsEncoding) {
+  using namespace std::string_literals;
+  // A page that declares charset near byte 1024: its LF line ends become CR LF in the template,
+  // which moves the declaration out of the first 1024 bytes.
+  auto declaredAtTheLimit = [](const std::string& charset) {
+    std::string page = "<html>\n<head>\n";
+    const std::string meta = "<meta charset=\"" + charset + "\">\n";
+    const std::string filler = "<!-- filler -->\n";
+    while (page.size() + filler.size() + meta.size() <= 1024) page += filler;
+    return page + meta + "</head><body><p>\xE9t\xE9 \xB1</p></body></html>\n";
+  };
+  struct Case {
+    const char* name;
+    std::string page;
+    const char* encoding;  // of the page written
+  };
+  const Case cases[] = {
+      {"no-break spaces in text and attributes",
+       "<p>Seite&nbsp;1 <img alt=\"Seite&nbsp;1\"> <img alt=\"10\xC2\xA0"
+       "000 km\"> "
+       "<input value=\"a&nbsp;=b\"> x&nbsp;</p>\n",
+       "utf-8"},
+      {"a no-break space written as text stays text", "<p>a&amp;nbsp;b</p><img alt=\"&amp;nbsp;=1\">\n",
+       "utf-8"},
+      {"a script string's no-break space",
+       "<meta charset=windows-1252><script>s='a\xA0"
+       "b';</script>\n",
+       "windows-1252"},
+      {"plaintext is read as it stands",
+       "<p>x</p><plaintext>a & b\xC2\xA0"
+       "c <b>\n",
+       "utf-8"},
+      {"iso-2022-jp",
+       "<meta charset=\"iso-2022-jp\"><title>\x1B$B$3$s$K$A$O\x1B(B</title><p>\x1B$B$3\x1B(B</p>\n",
+       "iso-2022-jp"},
+      {"iso-2022-kr, read as windows-1252", "<meta charset=\"iso-2022-kr\"><title>\xE4\xF6</title>\n",
+       "windows-1252"},
+      {"iso-2022-cn, read as windows-1252", "<meta charset=\"iso-2022-cn\"><p>\xE4\xF6</p>\n",
+       "windows-1252"},
+      {"hz-gb-2312, read as windows-1252", "<meta charset=\"hz-gb-2312\"><p>\xE4\xF6</p>\n", "windows-1252"},
+      {"undeclared windows-1252",
+       "<p>Gr\xFC\xDF"
+       "e</p>\n",
+       "windows-1252"},
+      {"a reference hides the declaration from the prescan",
+       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset&#61;iso-8859-2\"><p>\xC5\x82</p>\n",
+       "utf-8"},
+      {"a declaration in a translated META content",
+       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\"><p>\xB9</p>\n",
+       "windows-1250"},
+      {"windows-1252 declared near byte 1024", declaredAtTheLimit("iso-8859-1"), "windows-1252"},
+      // No encoding but UTF-8 is read without a declaration in the prescan: a byte order mark keeps it.
+      {"iso-8859-2 declared near byte 1024", declaredAtTheLimit("iso-8859-2"), "utf-8"},
+      {"UTF-8 byte order mark before another declaration",
+       "\xEF\xBB\xBF<meta charset=windows-1252><p>\xC3\xA9</p>\n", "utf-8"},
+      {"shift_jis", "<meta charset=shift_jis><p>\x82\xA0</p><script>s='\x82\xA0'</script>\n", "shift_jis"},
+      {"UTF-16LE", "\xFF\xFE<\0p\0>\0\xAC\x20<\0/\0p\0>\0\n\0"s, "utf-16le"},
+      {"UTF-16BE", "\xFE\xFF\0<\0p\0>\x20\xAC\0<\0/\0p\0>\0\n"s, "utf-16be"},
+  };
+  for (const Case& c : cases) {
+    for (bool filter : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (filter ? ", filter on" : ""));
+      const std::string bytes = roundTrip(c.page, filter);
+      auto result = html::Document::fromBytes(bytes);
+      EXPECT_EQ(result->encoding(), c.encoding);
+      EXPECT_EQ(testing::contentOf(*result), testing::contentOf(*testing::load(c.page)));
+      if (std::string_view(c.encoding).starts_with("utf-16"))
+        EXPECT_EQ(bytes.substr(0, 2), c.page.substr(0, 2));
     }
   }
 }

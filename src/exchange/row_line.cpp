@@ -1,0 +1,65 @@
+#include "exchange/row_line.h"
+
+#include <optional>
+
+#include "document/block_text.h"
+#include "document/browser_view.h"
+#include "document/document.h"
+#include "document/text_normalization.h"
+
+namespace tolvane {
+namespace {
+
+// Where the text of an adjacent block stands: its text node reads references unless it is raw
+// text (PLAINTEXT) or a CDATA section.
+ExchangeContext adjacentContext(const TTag& block) {
+  html::Document* document = block.Browser ? block.Browser->currentDocument() : nullptr;
+  html::Element element = document ? document->elementByUniqueID(block.ElementID) : html::Element();
+  if (!element) return ExchangeContext::Markup;
+  const html::Node& node = document->node(element.node());
+  const html::NodeId text = block.Inner ? node.firstChild : node.nextSibling;
+  if (text == html::kNoNode || document->node(text).type != html::NodeType::Text)
+    return ExchangeContext::Markup;
+  const html::TextKind kind = document->node(text).textKind;
+  return kind == html::TextKind::RawText || kind == html::TextKind::CData ? ExchangeContext::Verbatim
+                                                                          : ExchangeContext::Markup;
+}
+
+ExchangeContext contextOf(const TTag& block) {
+  if (block.ScriptKind == ScriptStringKind::ScriptCode) return ExchangeContext::Verbatim;
+  if (block.ScriptKind == ScriptStringKind::EventAttribute) return ExchangeContext::Markup;
+  return adjacentContext(block);
+}
+
+std::string withoutLineBreaks(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
+}  // namespace
+
+RowLine MakeRowLine(const TDuplTags& group) {
+  RowLine row;
+  std::optional<std::string> line;
+  std::optional<std::string> shown;
+  for (size_t i = 0; i < group.Count(); ++i) {
+    const TTag& block = group.GetTag(i);
+    const std::optional<std::string> text = ReadBlockText(block);
+    if (!text) continue;
+    const std::string_view trimmed = trimControlAndSpace(*text);
+    if (!shown) shown = withoutLineBreaks(std::string(trimmed));
+    const std::optional<std::string> written = ExchangeText(trimmed, contextOf(block));
+    if (written && !line) line = written;
+    if (written && *written == *line) row.carriedBlocks.push_back(i);
+  }
+  if (line)
+    row.text = std::move(*line);
+  else
+    row.text = shown ? std::move(*shown) : withoutLineBreaks(group.Text);
+  if (row.carriedBlocks.size() < group.Count())
+    row.carried = row.carriedBlocks.empty() ? RowCarried::Not : RowCarried::InPart;
+  return row;
+}
+
+}  // namespace tolvane

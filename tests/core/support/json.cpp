@@ -84,7 +84,7 @@ class Parser {
       if (!key || !consume(':')) return std::nullopt;
       std::optional<Json> member = value();
       if (!member) return std::nullopt;
-      members.emplace_back(std::move(*key), std::move(*member));
+      members.push_back({std::move(*key), std::move(*member)});
     } while (consume(','));
     if (!consume('}')) return std::nullopt;
     return Json{std::move(members)};

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -12,8 +11,9 @@ namespace tolvane::testing {
 // A JSON value as the test data files need it. Strings are UTF-8; a lone surrogate escape
 // (\uD800) is kept in its three-byte form so that tests of invalid input can carry one.
 struct Json {
+  struct Member;
   using Array = std::vector<Json>;
-  using Object = std::vector<std::pair<std::string, Json>>;  // in file order
+  using Object = std::vector<Member>;  // in file order
 
   std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value;
 
@@ -31,6 +31,13 @@ struct Json {
 
   // The member named key of an object, or nullptr when it is missing or this is no object.
   const Json* find(std::string_view key) const;
+};
+
+// A member of an object. Not a std::pair: clang checks a pair's members for default construction
+// while the pair is being defined, and Json's check needs that very pair complete.
+struct Json::Member {
+  std::string name;
+  Json value;
 };
 
 // The JSON text parsed, or nullopt when it is malformed (or has anything but white space after the value).

@@ -244,7 +244,7 @@ Verändern Sie die in der Textdatei einfügten Steuerzeichen &lt;0..x&gt; nicht.
     <message>
         <location filename="../../src/settings/ui/options_dialog.cpp" line="67"/>
         <source>Use the word processor as the default editor</source>
-        <translation>MS Word als Standard-Editor verwenden</translation>
+        <translation>Textverarbeitung als Standard-Editor verwenden</translation>
     </message>
     <message>
         <location filename="../../src/settings/ui/options_dialog.cpp" line="68"/>

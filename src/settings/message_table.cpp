@@ -16,7 +16,7 @@ constexpr Message kMessages[] = {
     {"ResWords", "Wörter", "Words"},
     {"ResSaveDoc", "Das Dokument wurde verändert. Änderungen speichern?",
      "The document has been changed. Save the changes?"},
-    {"InstallWordError", "Word ist wahrscheinlich nicht installiert!",
+    {"InstallWordError", "Die Textverarbeitung ist wahrscheinlich nicht installiert!",
      "The word processor is probably not installed!"},
     {"Res001", "Exportieren", "Export"},
     {"Res002", "Export ist erfolgreich beendet.", "The export has been completed successfully."},

@@ -117,7 +117,8 @@ class WordEditingTest : public QObject {
     MainWindowFixture f(kSettings);
     QVERIFY(f.open(f.page("gui_page.html")));
     f.selectRow(3);
-    QCOMPARE(f.questions, QStringList{QStringLiteral("Word ist wahrscheinlich nicht installiert!")});
+    QCOMPARE(f.questions,
+             QStringList{QStringLiteral("Die Textverarbeitung ist wahrscheinlich nicht installiert!")});
     QTableView* list = f.window().tagsList()->lvTags();
     emit list->doubleClicked(list->currentIndex());
     QCOMPARE(f.questions.size(), 2);  // the error once more, and nothing after it

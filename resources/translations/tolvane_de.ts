@@ -393,7 +393,22 @@ Verändern Sie die in der Textdatei einfügten Steuerzeichen &lt;0..x&gt; nicht.
 <context>
     <name>tolvane::ui::WordSession</name>
     <message>
-        <location filename="../../src/word/ui/word_session.cpp" line="49"/>
+        <location filename="../../src/word/ui/word_session.cpp" line="53"/>
+        <source>Take the changed text into row %1, &apos;%2&apos;?</source>
+        <translation>Den geänderten Text in Zeile %1, „%2“, übernehmen?</translation>
+    </message>
+    <message>
+        <location filename="../../src/word/ui/word_session.cpp" line="86"/>
+        <source>The word processor ended; the text of row %1, &apos;%2&apos; was not taken over. The changes made there could not be recovered; the row keeps its text.</source>
+        <translation>Die Textverarbeitung wurde beendet; der Text der Zeile %1, „%2“, wurde nicht übernommen. Die dort gemachten Änderungen lassen sich nicht wiederherstellen; die Zeile behält ihren Text.</translation>
+    </message>
+    <message>
+        <location filename="../../src/word/ui/word_session.cpp" line="92"/>
+        <source>The word processor ended; its changed text was not taken over, and no row of the reloaded page holds the text it was sent any more. The changes made there could not be recovered.</source>
+        <translation>Die Textverarbeitung wurde beendet; ihr geänderter Text wurde nicht übernommen, und keine Zeile der neu geladenen Seite enthält mehr den Text, der ihr geschickt wurde. Die dort gemachten Änderungen lassen sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/word/ui/word_session.cpp" line="76"/>
         <source>The page has been reloaded since the text was sent to the word processor, and no row holds it any more. The text that came back was not written:
 
 %1</source>

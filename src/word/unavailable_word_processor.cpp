@@ -27,6 +27,8 @@ class UnavailableDocument : public WordDocument {
   WordStatus setText(std::string_view /*text*/) override { return attach(); }
   WordStatus insertAfter(std::string_view /*text*/) override { return attach(); }
   WordStatus select() override { return attach(); }
+  void closeWithoutSaving() override {}
+  bool changedWhenLastSeen() const override { return false; }
 
  private:
   std::string m_reason;

@@ -92,6 +92,12 @@ class WordDocument {
   virtual WordStatus insertAfter(std::string_view text) = 0;
   // Selects the whole-document range in the word processor's window.
   virtual WordStatus select() = 0;
+  // Closes the document without saving and without a question, and reports no close for it;
+  // nothing happens when it is not attached or is gone already. The connection is not used again.
+  virtual void closeWithoutSaving() = 0;
+  // Whether the document held changes not marked saved when the word processor last told of it.
+  // Makes no call, so it answers also after the word processor has ended.
+  virtual bool changedWhenLastSeen() const = 0;
 };
 
 // Makes the connections and delivers their notifications. Outlives every connection it made.

@@ -20,9 +20,13 @@ using Log = std::vector<std::string>;
 // The program around the editor: answers questions from a script and records what reaches it.
 class RecordingHost : public WordEditorHost {
  public:
-  bool confirm(std::string_view key) override {
-    questions.emplace_back(key);
-    if (whileAsking) whileAsking();
+  bool confirmTakeOver(const TargetRow& row) override {
+    questions.push_back(name(row));
+    if (whileAsking) {
+      const std::function<void()> run = std::move(whileAsking);
+      whileAsking = nullptr;
+      run();
+    }
     if (answers.empty()) return true;
     const bool answer = answers.front();
     answers.pop_front();
@@ -35,17 +39,23 @@ class RecordingHost : public WordEditorHost {
     group.Text = text;
   }
   void textDropped(std::string_view text) override { dropped.emplace_back(text); }
+  void textLost(const std::optional<TargetRow>& row) override { lost.push_back(row ? name(*row) : "no row"); }
+  // "row 2 Beta": the row a question or a message names.
+  static std::string name(const TargetRow& row) {
+    return "row " + std::to_string(row.number) + " " + row.text;
+  }
 
   struct Applied {
     TDuplTags* group;
     std::string text;
   };
   std::deque<bool> answers;            // Yes when empty
-  std::function<void()> whileAsking;   // runs while a question is open (the event loop)
-  std::vector<std::string> questions;  // message keys asked
+  std::function<void()> whileAsking;   // runs once, while the next question is open (the event loop)
+  std::vector<std::string> questions;  // the rows asked about
   std::vector<std::string> errors;     // message keys shown as errors
   std::vector<Applied> applied;
   std::vector<std::string> dropped;
+  std::vector<std::string> lost;  // the rows textLost named
   int broughtToFront = 0;
 };
 
@@ -125,7 +135,7 @@ TEST_F(WordEditorTest, AChangedDocumentIsOfferedBeforeTheNextGroupTakesItsPlace)
     fake.userTypes("Alpha, changed in Word\r");
     const Log log = editAndLog(group(1));
 
-    EXPECT_EQ(host.questions, Log{"ResSaveDoc"});
+    EXPECT_EQ(host.questions, Log{"row 1 Alpha"});
     const Log expected =
         c.answer ? Log{"saved?", "text?", "connect", "visible 1", "text", "insert Beta", "select", "saved 1"}
                  : kRefillBeta;
@@ -166,7 +176,7 @@ TEST_F(WordEditorTest, ClosingTheDocumentOffersChangesAndReleasesIt) {
     fake.userClosesDocument();
 
     EXPECT_EQ(host.broughtToFront, 1);
-    EXPECT_EQ(host.questions.size(), c.asked ? 1u : 0u);
+    EXPECT_EQ(host.questions, c.asked ? Log{"row 1 Alpha"} : Log{});
     ASSERT_EQ(host.applied.size(), c.applied ? 1u : 0u);
     if (c.applied) {
       EXPECT_EQ(host.applied[0].text, "Alpha edited");
@@ -234,13 +244,21 @@ TEST_F(WordEditorTest, FailuresEndTheActionAndLeaveTheEditorUsable) {
     Log log;
   };
   const Case cases[] = {
-      {"first use cannot start it", "attach-self", "", EditOutcome::Kind::Abandoned, {"attach-self"}},
-      {"connect fails", "connect", "", EditOutcome::Kind::Abandoned, {"attach-self", "saved?", "connect"}},
+      {"first use cannot start it",
+       "attach-self",
+       "",
+       EditOutcome::Kind::Abandoned,
+       {"attach-self", "close"}},
+      {"connect fails",
+       "connect",
+       "",
+       EditOutcome::Kind::Abandoned,
+       {"attach-self", "saved?", "connect", "close"}},
       {"a call breaks",
        "",
        "insert",
        EditOutcome::Kind::Failed,
-       {"attach-self", "saved?", "connect", "visible 1", "text", "insert Alpha"}},
+       {"attach-self", "saved?", "connect", "visible 1", "text", "insert Alpha", "close"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -261,6 +279,113 @@ TEST_F(WordEditorTest, FailuresEndTheActionAndLeaveTheEditorUsable) {
     failing.failing.clear();
     EXPECT_TRUE(subject.Edit(group(1)));
     EXPECT_EQ(failing.current()->text, "Beta");
+  }
+}
+
+// A step of an Edit that fails closes the document and forgets the row: what the user types
+// afterwards can go neither into the row being sent nor into the one before it.
+TEST_F(WordEditorTest, AFailedEditLeavesNoDocumentThatCouldFillAnotherRow) {
+  struct Case {
+    const char* failing;
+    bool answer;  // to the question about the previous row's changes
+  };
+  const Case cases[] = {{"saved?", false}, {"text?", true},   {"connect", false}, {"visible", false},
+                        {"text", false},   {"insert", false}, {"select", false},  {"saved", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    FakeWordProcessor processor;
+    RecordingHost reports;
+    TWordEditor subject(processor, reports, list);
+    processor.setEvents(&subject);
+    ASSERT_TRUE(subject.Edit(group(0)));
+    processor.userTypes("Alpha, changed\r");
+    reports.answers = {c.answer};
+    processor.failing = {c.failing};
+    EXPECT_EQ(subject.Edit(group(1)).kind, EditOutcome::Kind::Failed);
+    processor.failing.clear();
+    for (const auto& document : processor.documents) {
+      EXPECT_FALSE(document->open) << "a document with the text of no row was left open";
+      // The user goes on typing in whatever window is left.
+      document->text = "typed after the failure";
+      document->saved = false;
+    }
+
+    reports.questions.clear();
+    ASSERT_TRUE(subject.Edit(group(2)));
+    EXPECT_TRUE(reports.questions.empty());
+    EXPECT_TRUE(reports.applied.empty());
+    EXPECT_EQ(processor.current()->text, "Gamma");
+    EXPECT_EQ(processor.log.back(), "saved 1");
+  }
+}
+
+// The question runs the event loop, in which the user may close the document or the word
+// processor may end: the Edit goes on with a new document, and the text is dealt with once.
+TEST_F(WordEditorTest, TheDocumentMayGoWhileTheQuestionIsOpen) {
+  struct Case {
+    const char* name;
+    void (FakeWordProcessor::*meanwhile)();
+    Log questions;
+    Log applied;
+    Log lost;
+  };
+  const Case cases[] = {
+      {"closed: its close asks for itself",
+       &FakeWordProcessor::userClosesDocument,
+       {"row 1 Alpha", "row 1 Alpha"},
+       {"Alpha, typed"},
+       {}},
+      {"the word processor ended", &FakeWordProcessor::userQuits, {"row 1 Alpha"}, {}, {"row 1 Alpha"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeWordProcessor processor;
+    RecordingHost reports;
+    TWordEditor subject(processor, reports, list);
+    processor.setEvents(&subject);
+    ASSERT_TRUE(subject.Edit(group(0)));
+    processor.userTypes("Alpha, typed\r");
+    reports.whileAsking = [&] { (processor.*c.meanwhile)(); };
+
+    const EditOutcome outcome = subject.Edit(group(1));
+    ASSERT_TRUE(outcome) << outcome.error;
+    EXPECT_EQ(reports.questions, c.questions);
+    Log applied;
+    for (const auto& entry : reports.applied) applied.push_back(entry.text);
+    EXPECT_EQ(applied, c.applied);
+    EXPECT_EQ(reports.lost, c.lost);
+    ASSERT_NE(processor.current(), nullptr);
+    EXPECT_EQ(processor.current()->text, "Beta");
+    group(0).Text = "Alpha";
+  }
+}
+
+// The word processor ends with changes in the document that were never taken over: the user is
+// told which row they were for.
+TEST_F(WordEditorTest, ChangesLostWithTheWordProcessorAreReported) {
+  struct Case {
+    const char* name;
+    bool change;
+    std::vector<std::string> rowsAfter;  // a reload in between; empty: none
+    Log lost;
+  };
+  const Case cases[] = {
+      {"changed", true, {}, {"row 1 Alpha"}},
+      {"unchanged", false, {}, {}},
+      {"changed, the row moved by a reload", true, {"Gamma", "Alpha"}, {"row 2 Alpha"}},
+      {"changed, the row gone with a reload", true, {"Beta"}, {"no row"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host = RecordingHost();
+    rebuild({"Alpha", "Beta", "Gamma"});
+    editAndLog(group(0));
+    if (c.change) fake.userTypes("Alpha, typed\r");
+    if (!c.rowsAfter.empty()) rebuild(c.rowsAfter);
+    fake.userQuits();
+    EXPECT_EQ(host.lost, c.lost);
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_TRUE(host.applied.empty());
   }
 }
 
@@ -296,9 +421,11 @@ TEST_F(WordEditorTest, TextAfterARebuildGoesToTheRowWithTheOldTextOrIsDropped) {
     rebuild(c.rowsAfter);
     fake.userClosesDocument();
     if (c.row < 0) {
+      EXPECT_TRUE(host.questions.empty()) << "no row to name";
       EXPECT_TRUE(host.applied.empty());
       EXPECT_EQ(host.dropped, Log{"Alpha, translated"});
     } else {
+      EXPECT_EQ(host.questions, Log{"row " + std::to_string(c.row + 1) + " Alpha"});
       ASSERT_EQ(host.applied.size(), 1u);
       EXPECT_EQ(host.applied[0].group, &group(static_cast<size_t>(c.row)));
       EXPECT_TRUE(host.dropped.empty());
@@ -314,10 +441,13 @@ TEST_F(WordEditorTest, AGroupDestroyedWhileAskingIsNotFilledIn) {
   EditOutcome outcome;
   const Log log = editAndLog(group(2), &outcome);  // "Gamma", gone after the rebuild
   EXPECT_EQ(outcome.kind, EditOutcome::Kind::Abandoned);
-  EXPECT_EQ(log, (Log{"saved?", "text?"}));
+  EXPECT_EQ(log, (Log{"saved?", "text?", "close"}));
   ASSERT_EQ(host.applied.size(), 1u);
   EXPECT_EQ(host.applied[0].group, &group(1)) << "the old text's row after the rebuild";
-  EXPECT_EQ(fake.current()->text, "Alpha, new\r") << "the document was not refilled";
+  EXPECT_EQ(fake.documents[0]->text, "Alpha, new\r") << "the document was not refilled";
+  EXPECT_FALSE(fake.documents[0]->open) << "it holds the text of no row";
+  EXPECT_EQ(editAndLog(group(0)),
+            (Log{"connect", "visible 1", "add", "attach", "text", "insert Beta", "select", "saved 1"}));
 }
 
 TEST_F(WordEditorTest, ALateCloseOfAReleasedDocumentIsIgnored) {

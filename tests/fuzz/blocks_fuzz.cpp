@@ -63,14 +63,16 @@ void exportThenImport(const std::string& input, const BlockList& list, HeadlessV
   std::string imported;
   check(static_cast<bool>(html::readFileBytes(result, imported)), "the imported page reads back");
   // The import ends the last line with a line end, as it ends every line: where the template's
-  // last line had none, the page comes back with one more at its end. (The import writes an
-  // ASCII-compatible encoding, so its final CR LF is two bytes.)
+  // last line had none, the page comes back with one more at its end, in the page's encoding.
+  using namespace std::string_literals;
   const std::string expected = testing::contentOf(*html::Document::fromBytes(input));
   const std::string actual = testing::contentOf(*html::Document::fromBytes(imported));
-  const bool endsLine = imported.size() >= 2 && imported.compare(imported.size() - 2, 2, "\r\n") == 0;
-  const bool same = actual == expected ||
-                    (endsLine && testing::contentOf(*html::Document::fromBytes(
-                                     imported.substr(0, imported.size() - 2))) == expected);
+  bool same = actual == expected;
+  for (const std::string& lineEnd : {"\r\n"s, "\r\0\n\0"s, "\0\r\0\n"s}) {  // ASCII-compatible, UTF-16LE, UTF-16BE
+    if (same || !imported.ends_with(lineEnd)) continue;
+    same = testing::contentOf(*html::Document::fromBytes(imported.substr(0, imported.size() - lineEnd.size()))) ==
+           expected;
+  }
   if (!same) {
     const size_t at = static_cast<size_t>(
         std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end()).first - expected.begin());

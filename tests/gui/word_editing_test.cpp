@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTableView>
@@ -7,6 +8,7 @@
 
 #include "../word/support/fake_word_processor.h"
 #include "editing/ui/tags_list.h"
+#include "shell/user_messages.h"
 #include "support/gui_test_registry.h"
 #include "support/main_window_fixture.h"
 #include "word/ui/word_plugin.h"
@@ -17,7 +19,8 @@ using tolvane::word::testing::FakeWordProcessor;
 namespace {
 
 const QString kSettings = QStringLiteral("[MainOptions]\r\nAutoSave=0\r\nUseMSWord=1\r\n");
-const QString kSaveQuestion = QStringLiteral("Das Dokument wurde verändert. Änderungen speichern?");
+// The question names the row whose text the changes replace: row 4 of gui_page.html is "Home".
+const QString kSaveQuestion = QStringLiteral("Den geänderten Text in Zeile 4, „Home“, übernehmen?");
 
 // Hands the window a word processor whose state the test keeps.
 class SharedFake : public tolvane::word::WordProcessor {
@@ -109,6 +112,76 @@ class WordEditingTest : public QObject {
              QStringLiteral("Translated home"));
     QTRY_COMPARE(f.evaluate("document.getElementById('first').textContent").toString(),
                  QStringLiteral("Translated home"));
+  }
+
+  // The user closes the document in the word processor, whose window is in front: the question
+  // names the row (its text on one line, elided when long) and comes with the main window active,
+  // also when the tags list floats in a window of its own.
+  void closeQuestionNamesTheRowWithTheMainWindowInFront_data() {
+    QTest::addColumn<QString>("rowText");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("short") << "Home, sweet home"
+                           << QStringLiteral(
+                                  "Den geänderten Text in Zeile 3, „Home, sweet home“, übernehmen?");
+    QTest::newRow("long, over two lines")
+        << "Process parameters of the second stage, with\nthe limits and the units they are given in"
+        << QStringLiteral(
+               "Den geänderten Text in Zeile 3, „Process parameters of the second stage, with the "
+               "limits and…“, übernehmen?");
+  }
+  void closeQuestionNamesTheRowWithTheMainWindowInFront() {
+    QFETCH(QString, rowText);
+    QFETCH(QString, question);
+    MainWindowFixture f(kSettings);
+    const QString page = f.folder() + "/rows.html";
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Rows</title></head><body><p>Home</p><p>" +
+        rowText.toUtf8() + "</p></body></html>");
+    file.close();
+    QVERIFY(f.open(page));
+    const auto& rows = f.window().tagsList()->blocks().rows();
+    int row = 0;
+    while (row < static_cast<int>(rows.size()) && QString::fromStdString(rows[row].text) != rowText) ++row;
+    QVERIFY(row < static_cast<int>(rows.size()));
+    f.selectRow(row);
+
+    f.window().tagsList()->setFloating(true);
+    QWidget office;  // the word processor's window, where the user works
+    office.show();
+    office.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&office));
+    m_fake->userTypes("Translated\r");
+    QStringList asked;
+    bool mainWindowActive = false;
+    setQuestionAnswerer([&](const QString& text, QMessageBox::StandardButtons) {
+      asked << text;
+      mainWindowActive = QTest::qWaitFor([&] { return f.window().isActiveWindow(); }, 5000);
+      return QMessageBox::No;
+    });
+    std::thread([this] { m_fake->userClosesDocument(); }).join();
+    QTRY_COMPARE(asked, QStringList{question});
+    QVERIFY(mainWindowActive);
+  }
+
+  // The word processor dies with changes in the document: the user is told which row's text was
+  // not taken over, and the page keeps the row's text.
+  void changesLostWithTheWordProcessorAreReported() {
+    MainWindowFixture f(kSettings);
+    QVERIFY(f.open(f.page("gui_page.html")));
+    f.selectRow(3);
+    m_fake->userTypes("Translated home\r");
+    std::thread([this] { m_fake->userQuits(); }).join();  // reported from the office's thread
+    QTRY_COMPARE(f.questions, QStringList{QStringLiteral(
+                                  "Die Textverarbeitung wurde beendet; der Text der Zeile 4, „Home“, "
+                                  "wurde nicht übernommen. Die dort gemachten Änderungen lassen sich "
+                                  "nicht wiederherstellen; die Zeile behält ihren Text.")});
+    QCOMPARE(QString::fromStdString(f.window().tagsList()->blocks().row(3).text), QStringLiteral("Home"));
+
+    f.selectRow(4);  // the word processor starts again, and asks nothing
+    QCOMPARE(f.questions.size(), 1);
+    QCOMPARE(QString::fromStdString(m_fake->current()->text), QStringLiteral("Grüße & more"));
   }
 
   void missingWordProcessorShowsTheErrorAndActivatesNothing() {

@@ -1,90 +1,16 @@
-// The LibreOffice backend against a real, headless soffice with a profile of its own. Exits with 77
-// (skipped) where LibreOffice is not installed.
+// The LibreOffice backend against a real, headless soffice.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
-#include <com/sun/star/frame/XController.hpp>
-#include <com/sun/star/frame/XDispatch.hpp>
-#include <com/sun/star/frame/XDispatchProvider.hpp>
-#include <com/sun/star/frame/XFrame.hpp>
-#include <com/sun/star/text/XText.hpp>
-#include <com/sun/star/text/XTextDocument.hpp>
-#include <com/sun/star/util/URLTransformer.hpp>
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <mutex>
-#include <vector>
+#include <thread>
 
-#include "word/libreoffice/libreoffice_processor.h"
-#include "word/word_editor.h"
+#include "support/office_fixture.h"
 
 namespace tolvane::word::libreoffice {
 namespace {
 
-using css::uno::UNO_QUERY_THROW;
-
-std::string g_profile;  // a file URL of a fresh folder, made in main
-
-// The notifications as they come in on the office's threads; the test waits for them.
-class EventRecorder : public WordEvents {
- public:
-  void documentClosing(const ClosingDocument& document) override {
-    std::lock_guard lock(m_mutex);
-    closings.push_back(document);
-    m_changed.notify_all();
-  }
-  void processorQuit() override {
-    std::lock_guard lock(m_mutex);
-    ++quits;
-    m_changed.notify_all();
-  }
-  // True when condition held within 30 seconds.
-  bool waitFor(const std::function<bool()>& condition) {
-    std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::seconds(30), condition);
-  }
-
-  std::vector<ClosingDocument> closings;
-  int quits = 0;
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-};
-
-class LibreOfficeTest : public ::testing::Test {
- protected:
-  LibreOfficeTest() : processor(WordProcessorOptions{g_profile, true}) { processor.setEvents(&events); }
-  ~LibreOfficeTest() override {
-    processor.setEvents(nullptr);
-    processor.session()->quitWithoutSaving();  // stops the soffice this test started
-  }
-
-  // Plays the user: changes the document's text in the office.
-  void userTypes(const std::string& text) {
-    Reference<css::text::XTextDocument> document(processor.session()->activeDocument(), UNO_QUERY_THROW);
-    document->getText()->setString(rtl::OUString::fromUtf8(text.c_str()));
-  }
-  // Plays the user: closes the document's window, as File > Close does.
-  void userClosesDocument() {
-    Reference<css::frame::XFrame> frame =
-        processor.session()->activeDocument()->getCurrentController()->getFrame();
-    css::util::URL url;
-    url.Complete = ".uno:CloseDoc";
-    css::util::URLTransformer::create(processor.session()->context())->parseStrict(url);
-    Reference<css::frame::XDispatch> dispatch =
-        Reference<css::frame::XDispatchProvider>(frame, UNO_QUERY_THROW)->queryDispatch(url, "_self", 0);
-    ASSERT_TRUE(dispatch.is());
-    dispatch->dispatch(url, {});
-  }
-
-  EventRecorder events;
-  LibreOfficeProcessor processor;
-};
+using LibreOfficeTest = testing::OfficeFixture;
 
 TEST_F(LibreOfficeTest, FillsChangesAndReadsBackTheWholeText) {
   auto application = processor.createApplication();
@@ -99,10 +25,12 @@ TEST_F(LibreOfficeTest, FillsChangesAndReadsBackTheWholeText) {
   ASSERT_TRUE(document->select());
   ASSERT_TRUE(document->setSaved(true));
   EXPECT_TRUE(document->saved().value);
+  EXPECT_FALSE(document->changedWhenLastSeen());
   // Every kind of line break became a paragraph; paragraphs come back ended with CR.
   EXPECT_EQ(document->text().value, "Grüße aus Köln 😀\rzweite Zeile\rdritte");
 
   ASSERT_TRUE(document->insertAfter(" und mehr"));
+  EXPECT_TRUE(document->changedWhenLastSeen()) << "the office tells of a change as it happens";
   const WordResult<bool> saved = document->saved();
   ASSERT_TRUE(saved.status);
   EXPECT_FALSE(saved.value);
@@ -144,6 +72,7 @@ TEST_F(LibreOfficeTest, TheUsersCloseReportsTheTextReadBeforeTheDocumentWent) {
     EXPECT_EQ(closing.document, document->id());
     EXPECT_EQ(closing.saved, !c.change);
     EXPECT_EQ(closing.text, c.change ? "Hello, world" : "Hello");
+    EXPECT_FALSE(processor.session()->activeDocument().is()) << "a closed document is forgotten";
 
     const WordStatus gone = document->setText("too late");
     EXPECT_EQ(gone.code, WordStatus::Code::Failed);
@@ -153,36 +82,21 @@ TEST_F(LibreOfficeTest, TheUsersCloseReportsTheTextReadBeforeTheDocumentWent) {
   EXPECT_EQ(events.quits, 0);
 }
 
-// The editor on the real office: the changed text comes back trimmed through the question.
-TEST_F(LibreOfficeTest, EditorTakesTheChangedTextBackOnClose) {
-  struct Host : WordEditorHost {
-    bool confirm(std::string_view key) override {
-      asked.emplace_back(key);
-      return true;
-    }
-    void showError(std::string_view key) override { errors.emplace_back(key); }
-    void bringToFront() override {}
-    void applyText(TDuplTags& group, std::string_view text) override { group.Text = text; }
-    void textDropped(std::string_view) override {}
-    std::vector<std::string> asked, errors;
-  } host;
-  BlockList list;
-  auto group = std::make_unique<TDuplTags>();
-  group->Text = "Original text";
-  TDuplTags& target = *group;
-  list.addRow(BlockClass::RunningText, "Original text", std::move(group));
-
-  TWordEditor editor(processor, host, list);  // this thread plays the GUI thread: it hands the
-                                              // recorded notifications to the editor itself
-  const EditOutcome outcome = editor.Edit(target);
-  ASSERT_TRUE(outcome) << outcome.error;
-  userTypes("  Edited in Writer\n");
-  userClosesDocument();
-  ASSERT_TRUE(events.waitFor([&] { return !events.closings.empty(); }));
-  editor.documentClosing(events.closings.back());
-  EXPECT_EQ(host.asked, std::vector<std::string>{"ResSaveDoc"});
-  EXPECT_EQ(target.Text, "Edited in Writer");
-  EXPECT_TRUE(host.errors.empty());
+// The editor's own close, after a step failed: the office asks nothing, no close is reported, and
+// nothing refers to the document any more.
+TEST_F(LibreOfficeTest, ClosingWithoutSavingLeavesNothingBehind) {
+  auto application = processor.createApplication();
+  ASSERT_TRUE(application->setVisible(true));
+  auto document = processor.createDocument();
+  ASSERT_TRUE(document->setText("half done"));
+  userTypes("changed by the user");
+  document->closeWithoutSaving();
+  EXPECT_FALSE(processor.session()->activeDocument().is());
+  EXPECT_EQ(document->text().status.code, WordStatus::Code::Failed) << "the document is closed";
+  EXPECT_TRUE(application->setVisible(true)) << "showing the windows skips it";
+  EXPECT_TRUE(application->activate());
+  EXPECT_TRUE(events.closings.empty());
+  EXPECT_NE(processor.session()->officeProcessId(), 0);
 }
 
 // soffice killed while connected: the quit is reported, calls fail instead of crashing, and the
@@ -196,6 +110,11 @@ TEST_F(LibreOfficeTest, AKilledOfficeIsReportedAndStartedAgain) {
   ASSERT_EQ(kill(office, SIGKILL), 0);  // our own unreaped child
   ASSERT_TRUE(events.waitFor([&] { return events.quits == 1; }));
   EXPECT_FALSE(document->text().status);
+  // Reaped as it ended, not at the next connect: no zombie is left meanwhile.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (kill(office, 0) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_NE(kill(office, 0), 0) << "soffice was left a zombie";
 
   ASSERT_TRUE(application->connect());
   EXPECT_NE(processor.session()->officeProcessId(), office);
@@ -217,17 +136,3 @@ TEST_F(LibreOfficeTest, QuitEndsTheOfficeItStartedWithoutSaving) {
 
 }  // namespace
 }  // namespace tolvane::word::libreoffice
-
-int main(int argc, char** argv) {
-  if (!std::filesystem::exists(TOLVANE_LIBREOFFICE_PROGRAM "/soffice.bin")) {
-    std::puts("LibreOffice is not installed: skipped");
-    return 77;
-  }
-  char folder[] = "/tmp/tolvane-word-test-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  tolvane::word::libreoffice::g_profile = std::string("file://") + folder;
-  ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  std::filesystem::remove_all(folder);
-  return result;
-}

@@ -1,92 +1,19 @@
 #include "word/libreoffice/libreoffice_document.h"
 
-#include <com/sun/star/document/DocumentEvent.hpp>
-#include <com/sun/star/document/XDocumentEventBroadcaster.hpp>
-#include <com/sun/star/document/XDocumentEventListener.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
-#include <com/sun/star/util/XCloseBroadcaster.hpp>
-#include <com/sun/star/util/XCloseListener.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
-#include <cppuhelper/implbase2.hxx>
 
-#include <mutex>
-#include <optional>
-
+#include "word/libreoffice/document_watcher.h"
 #include "word/libreoffice/uno_text.h"
 
 namespace tolvane::word::libreoffice {
 
-using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
-
-// Watches the document for the user's close, on the office's threads; the office waits for it.
-// When the user closes the window it reads the text and the modified flag and clears the flag
-// (OnPrepareViewClosing and OnPrepareUnload come before the office's own save question, so the
-// office asks nothing), and when the document goes (OnUnload, or the close listener's calls for a
-// close by other means) it reports that reading as plain data. It never waits for the GUI.
-class CloseWatcher
-    : public cppu::WeakImplHelper2<css::document::XDocumentEventListener, css::util::XCloseListener> {
- public:
-  CloseWatcher(std::weak_ptr<OfficeSession> session, uint64_t id) : m_session(std::move(session)), m_id(id) {}
-
-  // The connection was released: nothing more is reported.
-  void detach() {
-    std::lock_guard lock(m_mutex);
-    m_reported = true;
-  }
-
-  void SAL_CALL documentEventOccured(const css::document::DocumentEvent& event) override {
-    if (event.EventName == "OnPrepareViewClosing" || event.EventName == "OnPrepareUnload")
-      read(event.Source);
-    else if (event.EventName == "OnUnload")
-      report();
-  }
-  void SAL_CALL queryClosing(const css::lang::EventObject& event, sal_Bool) override { read(event.Source); }
-  void SAL_CALL notifyClosing(const css::lang::EventObject&) override { report(); }
-  void SAL_CALL disposing(const css::lang::EventObject&) override { report(); }
-
- private:
-  void read(const Reference<css::uno::XInterface>& source) {
-    {
-      std::lock_guard lock(m_mutex);
-      if (m_reading || m_reported) return;
-    }
-    ClosingDocument reading{m_id, true, {}};
-    try {
-      Reference<css::util::XModifiable> modifiable(source, UNO_QUERY_THROW);
-      Reference<css::text::XTextDocument> document(source, UNO_QUERY_THROW);
-      reading.saved = !modifiable->isModified();
-      reading.text = fromOffice(document->getText()->getString());
-      modifiable->setModified(false);
-    } catch (const css::uno::Exception&) {
-      return;  // gone already: a later reading, or none, is reported
-    }
-    std::lock_guard lock(m_mutex);
-    m_reading = std::move(reading);
-  }
-
-  void report() {
-    ClosingDocument reading{m_id, true, {}};
-    {
-      std::lock_guard lock(m_mutex);
-      if (m_reported) return;
-      m_reported = true;
-      if (m_reading) reading = std::move(*m_reading);
-    }
-    if (auto session = m_session.lock()) session->notifyClosing(reading);
-  }
-
-  std::weak_ptr<OfficeSession> m_session;
-  const uint64_t m_id;
-  std::mutex m_mutex;  // guards the two fields below; never held around a UNO call
-  std::optional<ClosingDocument> m_reading;
-  bool m_reported = false;
-};
 
 namespace {
 
@@ -116,21 +43,14 @@ LibreOfficeDocument::LibreOfficeDocument(std::shared_ptr<OfficeSession> session,
 LibreOfficeDocument::~LibreOfficeDocument() {
   if (!m_watcher.is()) return;
   m_watcher->detach();
-  try {
-    Reference<css::document::XDocumentEventBroadcaster>(m_model, UNO_QUERY_THROW)
-        ->removeDocumentEventListener(m_watcher.get());
-    Reference<css::util::XCloseBroadcaster>(m_model, UNO_QUERY_THROW)->removeCloseListener(m_watcher.get());
-  } catch (const css::uno::Exception&) {
-    // the document is gone, and its listeners with it
-  }
+  m_watcher->unwatch(m_model);
 }
 
 void LibreOfficeDocument::attachTo(const Reference<css::frame::XModel>& model) {
+  rtl::Reference<DocumentWatcher> watcher = new DocumentWatcher(m_session, m_id);
+  watcher->watch(model);
   m_model = model;
-  m_watcher = new CloseWatcher(m_session, m_id);
-  Reference<css::document::XDocumentEventBroadcaster>(model, UNO_QUERY_THROW)
-      ->addDocumentEventListener(m_watcher.get());
-  Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY_THROW)->addCloseListener(m_watcher.get());
+  m_watcher = watcher;
   m_session->setActive(model);
 }
 
@@ -151,14 +71,17 @@ WordResult<bool> LibreOfficeDocument::saved() {
   if (result.status)
     result.status = guarded("reading the saved flag", [&] {
       result.value = !Reference<css::util::XModifiable>(m_model, UNO_QUERY_THROW)->isModified();
+      m_watcher->setChanged(!result.value);
     });
   return result;
 }
 
 WordStatus LibreOfficeDocument::setSaved(bool saved) {
   if (WordStatus status = attachItself(); !status) return status;
-  return guarded("setting the saved flag",
-                 [&] { Reference<css::util::XModifiable>(m_model, UNO_QUERY_THROW)->setModified(!saved); });
+  return guarded("setting the saved flag", [&] {
+    Reference<css::util::XModifiable>(m_model, UNO_QUERY_THROW)->setModified(!saved);
+    m_watcher->setChanged(!saved);
+  });
 }
 
 WordResult<std::string> LibreOfficeDocument::text() {
@@ -192,6 +115,16 @@ WordStatus LibreOfficeDocument::select() {
     Reference<css::view::XSelectionSupplier> selection(m_model->getCurrentController(), UNO_QUERY_THROW);
     selection->select(css::uno::Any(Reference<css::text::XTextRange>(cursor.get())));
   });
+}
+
+void LibreOfficeDocument::closeWithoutSaving() {
+  if (!m_model.is()) return;
+  m_watcher->detach();  // our own close: the editor has let the document go already
+  m_session->closeDocument(m_model);
+}
+
+bool LibreOfficeDocument::changedWhenLastSeen() const {
+  return m_watcher.is() && m_watcher->changed();
 }
 
 }  // namespace tolvane::word::libreoffice

@@ -8,7 +8,7 @@
 
 namespace tolvane::word::libreoffice {
 
-class CloseWatcher;
+class DocumentWatcher;
 
 // The document connection over a Writer document. Its text objects are taken anew for every
 // call: one taken before the document closed makes soffice abort when it is used afterwards.
@@ -25,6 +25,8 @@ class LibreOfficeDocument : public WordDocument {
   WordStatus setText(std::string_view text) override;
   WordStatus insertAfter(std::string_view text) override;
   WordStatus select() override;
+  void closeWithoutSaving() override;
+  bool changedWhenLastSeen() const override;
 
  private:
   // The first use: a new document in the running or a newly started office.
@@ -34,7 +36,7 @@ class LibreOfficeDocument : public WordDocument {
   std::shared_ptr<OfficeSession> m_session;
   uint64_t m_id;
   Reference<css::frame::XModel> m_model;
-  rtl::Reference<CloseWatcher> m_watcher;
+  rtl::Reference<DocumentWatcher> m_watcher;  // set exactly while attached
 };
 
 }  // namespace tolvane::word::libreoffice

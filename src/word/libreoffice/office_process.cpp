@@ -7,12 +7,38 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 extern char** environ;
 
 namespace tolvane::word::libreoffice {
+
+struct OfficeProcess::Child {
+  std::mutex mutex;  // held while reaping and while signalling, so that a reaped id is never signalled
+  std::condition_variable ended;
+  std::optional<int> exitCode;  // set when reaped
+};
+
+// Waits without reaping, so that the id stays ours until the lock is taken; reaps under it.
+void OfficeProcess::watch(pid_t pid, std::shared_ptr<Child> child) {
+  siginfo_t info{};
+  int result = 0;
+  do {
+    info = {};
+    result = waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+  } while (result != 0 && errno == EINTR);
+  std::lock_guard lock(child->mutex);
+  if (result != 0) {
+    child->exitCode = -1;  // not our child any more: reaped elsewhere, so never signal that id
+  } else {
+    waitpid(pid, nullptr, 0);
+    child->exitCode = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+  }
+  child->ended.notify_all();
+}
 
 std::unique_ptr<OfficeProcess> OfficeProcess::start(const std::string& program,
                                                     const std::vector<std::string>& arguments,
@@ -41,43 +67,22 @@ std::unique_ptr<OfficeProcess> OfficeProcess::start(const std::string& program,
     error = "cannot start " + program + ": " + std::strerror(result);
     return nullptr;
   }
-  return std::unique_ptr<OfficeProcess>(new OfficeProcess(pid));
+  auto child = std::make_shared<Child>();
+  std::thread(watch, pid, child).detach();
+  return std::unique_ptr<OfficeProcess>(new OfficeProcess(pid, std::move(child)));
 }
 
-OfficeProcess::~OfficeProcess() {
-  if (m_reaped) return;
-  if (exitCode()) {
-    waitpid(m_pid, nullptr, 0);
-    return;
-  }
-  // Still running (an office the user goes on working in): reap it whenever it ends.
-  std::thread([pid = m_pid] { waitpid(pid, nullptr, 0); }).detach();
-}
-
-std::optional<int> OfficeProcess::exitCode() {
-  if (m_exitCode) return m_exitCode;
-  siginfo_t info{};
-  // WNOWAIT keeps the child unreaped, so that its id stays ours to signal.
-  if (waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
-    if (errno == EINTR) return std::nullopt;
-    m_reaped = true;  // not our child any more (reaped elsewhere): never signal that id
-    m_exitCode = -1;
-    return m_exitCode;
-  }
-  if (info.si_pid == 0) return std::nullopt;
-  m_exitCode = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
-  return m_exitCode;
+std::optional<int> OfficeProcess::exitCode() const {
+  std::lock_guard lock(m_child->mutex);
+  return m_child->exitCode;
 }
 
 void OfficeProcess::stop(std::chrono::milliseconds grace) {
-  if (m_reaped) return;
-  const auto deadline = std::chrono::steady_clock::now() + grace;
-  while (running() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  if (m_reaped) return;
-  if (running()) kill(m_pid, SIGKILL);  // running() has just confirmed the id is our unreaped child
-  waitpid(m_pid, nullptr, 0);
-  m_reaped = true;
+  std::unique_lock lock(m_child->mutex);
+  if (m_child->ended.wait_for(lock, grace, [&] { return m_child->exitCode.has_value(); })) return;
+  // Not reaped, and the watcher reaps only under this lock: the id is still our child's.
+  kill(m_pid, SIGKILL);
+  m_child->ended.wait(lock, [&] { return m_child->exitCode.has_value(); });
 }
 
 }  // namespace tolvane::word::libreoffice

@@ -14,6 +14,7 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XTerminateListener.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XEventListener.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
@@ -21,6 +22,7 @@
 #include <cppuhelper/implbase1.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -189,9 +191,12 @@ bool OfficeSession::tryConnect(const OUString& pipe) {
 
 void OfficeSession::dropConnection() {
   m_alive = false;
-  m_lastAdded.clear();
-  m_active.clear();
-  m_documents.clear();
+  {
+    std::lock_guard lock(m_documentsMutex);
+    m_lastAdded.clear();
+    m_active.clear();
+    m_documents.clear();
+  }
   m_desktop.clear();
   m_context.clear();
   if (m_bridge.is()) {
@@ -214,31 +219,75 @@ Reference<css::frame::XModel> OfficeSession::newDocument() {
   Reference<css::frame::XModel> model(
       loader->loadComponentFromURL("private:factory/swriter", "_blank", 0, properties), UNO_QUERY);
   if (!model.is()) throw css::uno::RuntimeException("no Writer document was made");
-  m_documents.emplace_back(model);
+  std::lock_guard lock(m_documentsMutex);
+  m_documents.push_back(model);
   return model;
+}
+
+void OfficeSession::addDocument() {
+  Reference<css::frame::XModel> model = newDocument();
+  std::lock_guard lock(m_documentsMutex);
+  m_lastAdded = model;
+}
+
+Reference<css::frame::XModel> OfficeSession::lastAdded() const {
+  std::lock_guard lock(m_documentsMutex);
+  return m_lastAdded;
+}
+
+void OfficeSession::setActive(const Reference<css::frame::XModel>& model) {
+  std::lock_guard lock(m_documentsMutex);
+  m_active = model;
+}
+
+Reference<css::frame::XModel> OfficeSession::activeDocument() const {
+  std::lock_guard lock(m_documentsMutex);
+  return m_active;
+}
+
+std::vector<Reference<css::frame::XModel>> OfficeSession::documents() const {
+  std::lock_guard lock(m_documentsMutex);
+  return m_documents;
+}
+
+void OfficeSession::forgetDocument(const Reference<css::uno::XInterface>& document) {
+  const Reference<css::frame::XModel> model(document, UNO_QUERY);  // may call the office: not under the lock
+  if (!model.is()) return;
+  std::lock_guard lock(m_documentsMutex);
+  std::erase_if(m_documents,
+                [&](const Reference<css::frame::XModel>& ours) { return ours.get() == model.get(); });
+  if (m_lastAdded.get() == model.get()) m_lastAdded.clear();
+  if (m_active.get() == model.get()) m_active.clear();
+}
+
+void OfficeSession::closeDocument(const Reference<css::frame::XModel>& model) {
+  forgetDocument(model);
+  discard(model, true);
 }
 
 void OfficeSession::setVisible(bool visible) {
   m_visible = visible;
-  for (const auto& weak : m_documents) {
-    Reference<css::frame::XModel> model(weak);
-    if (Reference<css::awt::XWindow> window = windowOf(model); window.is()) window->setVisible(visible);
+  for (const Reference<css::frame::XModel>& model : documents()) {
+    try {
+      if (Reference<css::awt::XWindow> window = windowOf(model); window.is()) window->setVisible(visible);
+    } catch (const css::lang::DisposedException&) {
+      forgetDocument(model);  // closed, and its close not reported (yet): it has no window to show
+    }
   }
 }
 
 void OfficeSession::activate() {
-  Reference<css::frame::XController> controller = m_active.is() ? m_active->getCurrentController() : nullptr;
-  if (!controller.is()) return;
-  controller->getFrame()->activate();
-  Reference<css::awt::XWindow> window = windowOf(m_active);
-  if (Reference<css::awt::XTopWindow> top{window, UNO_QUERY}; top.is()) top->toFront();
-  if (window.is()) window->setFocus();
-}
-
-bool OfficeSession::isOurs(const Reference<css::frame::XModel>& model) const {
-  for (const auto& weak : m_documents)
-    if (Reference<css::frame::XModel>(weak) == model) return true;
-  return false;
+  const Reference<css::frame::XModel> active = activeDocument();
+  try {
+    Reference<css::frame::XController> controller = active.is() ? active->getCurrentController() : nullptr;
+    if (!controller.is()) return;
+    controller->getFrame()->activate();
+    Reference<css::awt::XWindow> window = windowOf(active);
+    if (Reference<css::awt::XTopWindow> top{window, UNO_QUERY}; top.is()) top->toFront();
+    if (window.is()) window->setFocus();
+  } catch (const css::lang::DisposedException&) {
+    forgetDocument(active);  // closed meanwhile: there is no window to bring to the front
+  }
 }
 
 void OfficeSession::quitWithoutSaving() {
@@ -248,17 +297,15 @@ void OfficeSession::quitWithoutSaving() {
   }
   bool endOffice = false;
   try {
+    const std::vector<Reference<css::frame::XModel>> ours = documents();
     bool othersOpen = false;
     Reference<css::container::XEnumeration> components = m_desktop->getComponents()->createEnumeration();
     while (components->hasMoreElements()) {
       Reference<css::frame::XModel> model(components->nextElement(), UNO_QUERY);
-      if (model.is() && !isOurs(model)) othersOpen = true;
+      if (model.is() && std::find(ours.begin(), ours.end(), model) == ours.end()) othersOpen = true;
     }
     // Only an office we started, and one the user has not opened documents of their own in.
     endOffice = m_process && m_process->running() && !othersOpen;
-    std::vector<Reference<css::frame::XModel>> ours;
-    for (const auto& weak : m_documents)
-      if (Reference<css::frame::XModel> model(weak); model.is()) ours.push_back(model);
     for (const auto& model : ours) discard(model, !endOffice);
     if (endOffice) m_desktop->terminate();
   } catch (const css::uno::Exception&) {

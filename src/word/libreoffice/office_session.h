@@ -4,7 +4,6 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
-#include <cppuhelper/weakref.hxx>
 
 #include <atomic>
 #include <memory>
@@ -20,7 +19,8 @@ namespace css = com::sun::star;
 using css::uno::Reference;
 
 // The connection to one running office, shared by the application and document connections.
-// The GUI thread makes every call; the listeners (on UNO threads) only report through notify*().
+// The GUI thread makes every call; the listeners (on UNO threads) only report through notify*()
+// and forgetDocument().
 class OfficeSession : public std::enable_shared_from_this<OfficeSession> {
  public:
   explicit OfficeSession(WordProcessorOptions options) : m_options(std::move(options)) {}
@@ -34,11 +34,16 @@ class OfficeSession : public std::enable_shared_from_this<OfficeSession> {
   // A new empty Writer document, shown when the windows are to be shown.
   Reference<css::frame::XModel> newDocument();
   // Documents.Add: the new document becomes the one attach() takes.
-  void addDocument() { m_lastAdded = newDocument(); }
-  Reference<css::frame::XModel> lastAdded() const { return m_lastAdded; }
-  // The document the editor works in; Visible and Activate act on its window.
-  void setActive(const Reference<css::frame::XModel>& model) { m_active = model; }
-  Reference<css::frame::XModel> activeDocument() const { return m_active; }
+  void addDocument();
+  Reference<css::frame::XModel> lastAdded() const;
+  // The document the editor works in; Activate acts on its window.
+  void setActive(const Reference<css::frame::XModel>& model);
+  Reference<css::frame::XModel> activeDocument() const;
+  // Drops a document that is closing or closed from the documents and from every reference to it,
+  // so that nothing here calls it again. Any thread.
+  void forgetDocument(const Reference<css::uno::XInterface>& document);
+  // Forgets the document and closes it without saving; one that is gone already is only forgotten.
+  void closeDocument(const Reference<css::frame::XModel>& model);
   // The office's component context while connected.
   Reference<css::uno::XComponentContext> context() const { return m_context; }
   // The id of the soffice child this session started, while it runs; 0 otherwise.
@@ -58,16 +63,21 @@ class OfficeSession : public std::enable_shared_from_this<OfficeSession> {
   WordStatus startAndConnect();
   bool tryConnect(const rtl::OUString& pipe);
   void dropConnection();
-  bool isOurs(const Reference<css::frame::XModel>& model) const;
+  // This session's documents, taken under the lock, for calls made outside it.
+  std::vector<Reference<css::frame::XModel>> documents() const;
 
   WordProcessorOptions m_options;
   std::unique_ptr<OfficeProcess> m_process;  // the soffice we started, while it may still run
   Reference<css::lang::XComponent> m_bridge;
   Reference<css::uno::XComponentContext> m_context;
   Reference<css::frame::XDesktop2> m_desktop;
+
+  // Held until their close is reported: a closed document is forgotten then, and none is pinned.
+  mutable std::mutex m_documentsMutex;  // guards the three below; never held around a UNO call
+  std::vector<Reference<css::frame::XModel>> m_documents;  // all this session made that are open
   Reference<css::frame::XModel> m_lastAdded;
   Reference<css::frame::XModel> m_active;
-  std::vector<css::uno::WeakReference<css::frame::XModel>> m_documents;  // all this session made
+
   bool m_visible = false;
   std::atomic<uint64_t> m_connection =
       0;  // numbers the connections, so that a late quit of an old one is told apart

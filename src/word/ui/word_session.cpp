@@ -10,6 +10,20 @@
 #include "word/ui/word_plugin.h"
 
 namespace tolvane::ui {
+namespace {
+
+constexpr qsizetype kLongestRowText = 60;  // characters of a row's text named in a message
+
+// A row's text on one line, elided when it is long.
+QString rowLabel(const std::string& text) {
+  QString label = QString::fromStdString(text).simplified();
+  if (label.size() <= kLongestRowText) return label;
+  qsizetype cut = kLongestRowText - 1;
+  if (label.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+  return label.left(cut) + QChar(0x2026);
+}
+
+}  // namespace
 
 WordSession::WordSession(QWidget& window, BlockList& list, ApplyFunction apply)
     : m_window(window),
@@ -27,9 +41,19 @@ WordSession::~WordSession() {
   m_editor.reset();
 }
 
-bool WordSession::confirm(std::string_view messageKey) {
-  return askQuestion(&m_window, messageText(std::string(messageKey).c_str()),
-                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+QWidget& WordSession::mainWindow() const {
+  QWidget* top = &m_window;
+  while (top->parentWidget()) top = top->parentWidget();
+  return *top;
+}
+
+bool WordSession::confirmTakeOver(const word::TargetRow& row) {
+  bringToFront();
+  const QString question =
+      QCoreApplication::translate("tolvane::ui::WordSession", "Take the changed text into row %1, '%2'?")
+          .arg(static_cast<qulonglong>(row.number))
+          .arg(rowLabel(row.text));
+  return askQuestion(&mainWindow(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void WordSession::showError(std::string_view messageKey) {
@@ -37,20 +61,39 @@ void WordSession::showError(std::string_view messageKey) {
 }
 
 void WordSession::bringToFront() {
-  QWidget* top = m_window.window();
-  top->show();
-  top->raise();
-  top->activateWindow();
-  m_window.raise();
+  QWidget& main = mainWindow();
+  main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
+  main.show();
+  main.raise();
+  main.activateWindow();
+  // A tool window that floats stays above the main window.
+  if (QWidget* own = m_window.window(); own != &main) own->raise();
 }
 
 void WordSession::textDropped(std::string_view text) {
   showMessage(&m_window,
-              QCoreApplication::translate("tolvane::ui::WordSession",
-                                          "The page has been reloaded since the text was sent to the "
-                                          "word processor, and no row holds it any more. The text that "
-                                          "came back was not written:\n\n%1")
+              QCoreApplication::translate(
+                  "tolvane::ui::WordSession",
+                  "The page has been reloaded since the text was sent to the word processor, and no row "
+                  "holds it any more. The text that came back was not written:\n\n%1")
                   .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+}
+
+void WordSession::textLost(const std::optional<word::TargetRow>& row) {
+  bringToFront();
+  const QString text =
+      row ? QCoreApplication::translate(
+                "tolvane::ui::WordSession",
+                "The word processor ended; the text of row %1, '%2' was not taken over. The changes "
+                "made there could not be recovered; the row keeps its text.")
+                .arg(static_cast<qulonglong>(row->number))
+                .arg(rowLabel(row->text))
+          : QCoreApplication::translate(
+                "tolvane::ui::WordSession",
+                "The word processor ended; its changed text was not taken over, and no row of the "
+                "reloaded page holds the text it was sent any more. The changes made there could not "
+                "be recovered.");
+  ui::showError(&mainWindow(), text);
 }
 
 }  // namespace tolvane::ui

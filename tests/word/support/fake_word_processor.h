@@ -20,7 +20,7 @@ struct FakeDocumentState {
 class FakeWordProcessor : public WordProcessor {
  public:
   // Calls in order, e.g. "connect", "visible 1", "add", "attach", "attach-self", "saved?",
-  // "saved 1", "text?", "text ", "insert Hello", "select", "activate", "quit".
+  // "saved 1", "text?", "text ", "insert Hello", "select", "close", "activate", "quit".
   std::vector<std::string> log;
   // Log entries (without arguments, e.g. "connect", "insert") whose call fails.
   std::set<std::string> unreachable;                          // fails as "not installed"
@@ -49,6 +49,8 @@ class FakeWordProcessor : public WordProcessor {
     m_current.reset();
     if (m_events) m_events->documentClosing(closing);
   }
+  // The word processor ends (quit, or its process died) without reporting a close: what its
+  // documents held is gone.
   void userQuits() {
     running = false;
     for (auto& document : documents) document->open = false;
@@ -141,6 +143,14 @@ class FakeDocument : public WordDocument {
     return status;
   }
   WordStatus select() override { return attachSelf("select"); }
+  void closeWithoutSaving() override {
+    m_fake.call("close");
+    if (!m_document) return;
+    m_document->open = false;
+    m_document->saved = true;
+    if (m_fake.m_current == m_document) m_fake.m_current.reset();
+  }
+  bool changedWhenLastSeen() const override { return m_document && !m_document->saved; }
 
  private:
   void attachTo(std::shared_ptr<FakeDocumentState> document) {

@@ -251,7 +251,12 @@ std::vector<Reference<css::frame::XModel>> OfficeSession::documents() const {
 }
 
 void OfficeSession::forgetDocument(const Reference<css::uno::XInterface>& document) {
-  const Reference<css::frame::XModel> model(document, UNO_QUERY);  // may call the office: not under the lock
+  Reference<css::frame::XModel> model;
+  try {
+    model.set(document, UNO_QUERY);  // may call the office: not under the lock
+  } catch (const css::uno::RuntimeException&) {
+    return;  // the office is gone: the connection is dropped with all its documents
+  }
   if (!model.is()) return;
   std::lock_guard lock(m_documentsMutex);
   std::erase_if(m_documents,

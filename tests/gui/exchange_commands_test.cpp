@@ -113,10 +113,26 @@ class ExchangeCommandsTest : public QObject {
     QCOMPARE(rowTexts(f), expected);
   }
 
+  void exportNamesTheRowsThePageKeeps() {
+    QTemporaryDir out;
+    MainWindowFixture f(settingsWithFolder(out.path()) + "[HTMLOptions]\r\nViewScripts=1\r\n");
+    const QString page = f.folder() + "/kept.html";
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<p>one</p><script>// don't\nrun();\n// it's</script><p>two</p>");
+    file.close();
+    QVERIFY(f.open(page));
+
+    exportFromMenu(f);
+    QCOMPARE(f.questions.value(0), messageText("Res002") + "\n\n" + messageText("ResExportKept") + "1 (2)");
+    QVERIFY(
+        readFile(out.filePath("kept.txt")).contains("<2>t run(); // it</> (stays untranslated in the page)"));
+  }
+
   void importWithAMissingFileSaysSo() {
     MainWindowFixture f;
-    importFromMenu(f, f.folder() + "/missing", f.folder() + "/missing", f.folder() + "/out.htm");
-    QCOMPARE(f.questions, QStringList{messageText("Res005")});
+    importFromMenu(f, f.folder() + "/missing.vexp", f.folder() + "/missing.txt", f.folder() + "/out.htm");
+    QCOMPARE(f.questions, QStringList{messageText("Res005") + "\n" + f.folder() + "/missing.txt"});
     QVERIFY(!QFile::exists(f.folder() + "/out.htm"));
     QVERIFY(f.window().document()->currentFile().isEmpty());
   }

@@ -11,6 +11,7 @@
 #include "shell/user_messages.h"
 #include "support/gui_test_registry.h"
 #include "support/main_window_fixture.h"
+#include "support/modal.h"
 #include "word/ui/word_plugin.h"
 
 using namespace tolvane::ui;
@@ -196,6 +197,28 @@ class WordEditingTest : public QObject {
     emit list->doubleClicked(list->currentIndex());
     QCOMPARE(f.questions.size(), 2);  // the error once more, and nothing after it
     qunsetenv("TOLVANE_WORD_PLUGIN");
+  }
+
+  // Not a check: with TOLVANE_SCREENSHOTS set to a folder, saves a picture of the question that
+  // names the row, as it comes up when the user closes a changed document in the word processor.
+  void screenshotOfTheQuestion() {
+    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
+    if (folder.isEmpty()) QSKIP("TOLVANE_SCREENSHOTS is not set");
+    MainWindowFixture f(kSettings);
+    f.page("gui_page.css");
+    QVERIFY(f.open(f.page("gui_page.html")));
+    f.selectRow(3);
+    m_fake->userTypes("Translated home\r");
+    setQuestionAnswerer({});  // the real message box
+    QDir().mkpath(folder);
+    bool saved = false;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+      QTest::qWait(500);  // let it paint; a picture, not a check
+      saved = QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/word-question.png");
+      box->done(QMessageBox::No);
+    });
+    std::thread([this] { m_fake->userClosesDocument(); }).join();
+    QTRY_VERIFY(saved);
   }
 
   // Not a check: with TOLVANE_SCREENSHOTS set to a folder, saves a picture of the program beside

@@ -68,10 +68,11 @@ void DocumentController::saveAs(const PathChooser& choosePath) {
 void DocumentController::contentUndo() {
   if (trimControlAndSpace(m_settings.ContentUndo).empty() || m_state.CurrentFileName.empty()) return;
   // The snapshot is the page as the file holds it (its own encoding), so it is written as it is.
-  const std::string snapshot = std::move(m_settings.ContentUndo);
-  m_settings.ContentUndo.clear();
-  if (reportFileStatus(m_window, html::writeFileAtomically(m_state.CurrentFileName, snapshot)))
+  // It is dropped only once it is on disk: after a failed write the undo can be tried again.
+  if (reportFileStatus(m_window, html::writeFileAtomically(m_state.CurrentFileName, m_settings.ContentUndo))) {
+    m_settings.ContentUndo.clear();
     m_browser.navigate(m_state.CurrentFileName);
+  }
   emit stateChanged();
 }
 

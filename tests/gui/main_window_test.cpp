@@ -208,6 +208,29 @@ class MainWindowTest : public QObject {
     QVERIFY(!enabled(f, "btnContentUndo"));
   }
 
+  void failedContentUndoKeepsTheSnapshot() {
+    MainWindowFixture f(QStringLiteral("[MainOptions]\r\nAutoSave=1\r\n"));
+    const QString page = f.page("gui_page.html");
+    const QString original = readFile(page);
+    QVERIFY(f.open(page));
+    f.selectRow(2);
+    QVERIFY(f.insert("Hello"));
+    const QString edited = readFile(page);
+    // A folder where the file was: even root cannot write the page there.
+    QVERIFY(QFile::remove(page));
+    QVERIFY(QDir().mkdir(page));
+    f.trigger("btnContentUndo");
+    QCOMPARE(f.questions.size(), 1);
+    QVERIFY2(f.questions.first().contains(page), qPrintable(f.questions.first()));
+    QVERIFY(enabled(f, "btnContentUndo"));
+
+    QVERIFY(QDir().rmdir(page));
+    f.trigger("btnContentUndo");  // the second try finds the snapshot still there
+    QCOMPARE(f.questions.size(), 1);
+    QCOMPARE(readFile(page), original);
+    QVERIFY(!enabled(f, "btnContentUndo"));
+  }
+
   void saveAsWritesTheNewFileFirst() {
     MainWindowFixture f;
     QVERIFY(f.open(f.page("gui_page.html")));

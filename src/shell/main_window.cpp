@@ -235,7 +235,13 @@ void TfrmTranslator::SwitchLanguage(settings::Language language) {
   mniEnglish->setChecked(language == settings::Language::English);
   mniDeutsch->setChecked(language == settings::Language::German);
   m_settings.Deutsch = mniDeutsch->isChecked();
-  reportFileStatus(this, settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
+  reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
+}
+
+bool TfrmTranslator::reportSettingsStatus(const html::FileStatus& status) {
+  const bool toldAlready = !status && status.error == m_settingsError;
+  m_settingsError = status.error;
+  return !toldAlready && reportFileStatus(this, status);
 }
 
 void TfrmTranslator::titleChange(const std::string& title) {
@@ -269,7 +275,7 @@ void TfrmTranslator::changeEvent(QEvent* event) {
 
 void TfrmTranslator::closeEvent(QCloseEvent* event) {
   if (!m_document->queryClose()) return event->ignore();
-  reportFileStatus(this, m_docks->saveLayout(m_settingsPath, *m_tagsList, *m_editor));
+  reportSettingsStatus(m_docks->saveLayout(m_settingsPath, *m_tagsList, *m_editor));
   event->accept();
 }
 

@@ -88,6 +88,9 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   // Shows PB for one long operation and returns the callback that moves it; hideProgress ends it.
   ProgressCallback showProgress();
   void hideProgress();
+  // Reports a failed write of the settings file once while it keeps failing for the same reason
+  // (a file that cannot be read is refused at every save); true when it succeeded.
+  bool reportSettingsStatus(const html::FileStatus& status);
 
   QString m_settingsPath;
   settings::TGlobalVars m_settings;
@@ -101,6 +104,7 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   DocumentController::PathChooser m_chooseSavePath;
   std::string m_pageTitle;
   TImport m_import;  // what the import wizard last handed over
+  std::string m_settingsError;  // the failure of the last settings write; empty after a success
 
   QAction* mniOffnen = nullptr;
   QAction* mniSichern = nullptr;

@@ -60,7 +60,7 @@ void TfrmTranslator::mniExportirenClick() {
                      m_settings.ExportFolder, showProgress());
   hideProgress();
   if (!reportFileStatus(this, exported.status)) return;
-  reportFileStatus(this, settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
+  reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
   showMessage(this, messageText("Res002") + keptRowsNote(exported.keptRows));
 }
 
@@ -94,7 +94,8 @@ void TfrmTranslator::Optionen1Click() {
   options.load(m_settings);
   if (options.exec() != QDialog::Accepted) return;
   options.store(m_settings);
-  if (!reportFileStatus(this, settings::SaveSettings(m_settings, m_settingsPath.toStdString()))) return;
+  // The new options are in force whether or not they could be stored.
+  reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
   // A save that fails keeps the page as it is: the reload would drop the edits the user wanted kept.
   if (m_document->isModified() &&
       askQuestion(this, messageText("ResSaveDoc"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&

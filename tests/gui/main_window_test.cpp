@@ -1,9 +1,12 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLocalServer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -229,6 +232,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.questions.size(), 1);
     QCOMPARE(readFile(page), original);
     QVERIFY(!enabled(f, "btnContentUndo"));
+  }
+
+  void anUnreadableSettingsFileIsKeptAndReportedOnce() {
+    MainWindowFixture f;
+    const QString settings = f.settingsPath();
+    QLocalServer socket;  // a socket where the file was: it exists, and no one, root included, can read it
+    QVERIFY(QFile::remove(settings));
+    QVERIFY(socket.listen(settings));
+    {
+      TfrmTranslator window(settings);  // its start stores the settings
+      window.show();
+      QCOMPARE(f.questions.size(), 1);
+      QVERIFY2(f.questions.first().contains(settings), qPrintable(f.questions.first()));
+      window.findChild<QAction*>("mniEnglish")->trigger();  // stores them again
+      QVERIFY(window.close());                              // stores the layout
+    }
+    QCOMPARE(f.questions.size(), 1);
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(settings).constData(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
   }
 
   void saveAsWritesTheNewFileFirst() {

@@ -42,21 +42,18 @@ std::string withoutLineBreaks(std::string text) {
 RowLine MakeRowLine(const TDuplTags& group) {
   RowLine row;
   std::optional<std::string> line;
-  std::optional<std::string> shown;
+  std::optional<std::string> firstText;  // shown when no line carries any block
   for (size_t i = 0; i < group.Count(); ++i) {
     const TTag& block = group.GetTag(i);
     const std::optional<std::string> text = ReadBlockText(block);
     if (!text) continue;
     const std::string_view trimmed = trimControlAndSpace(*text);
-    if (!shown) shown = withoutLineBreaks(std::string(trimmed));
+    if (!firstText) firstText = std::string(trimmed);
     const std::optional<std::string> written = ExchangeText(trimmed, contextOf(block));
     if (written && !line) line = written;
     if (written && *written == *line) row.carriedBlocks.push_back(i);
   }
-  if (line)
-    row.text = std::move(*line);
-  else
-    row.text = shown ? std::move(*shown) : withoutLineBreaks(group.Text);
+  row.text = line ? std::move(*line) : withoutLineBreaks(firstText.value_or(group.Text));
   if (row.carriedBlocks.size() < group.Count())
     row.carried = row.carriedBlocks.empty() ? RowCarried::Not : RowCarried::InPart;
   return row;

@@ -14,7 +14,8 @@ constexpr std::string_view kNothingDeclared = "none";
 
 }  // namespace
 
-std::optional<TemplateEncoding> TemplateEncodingFor(std::string_view encoding, std::string_view untranslated) {
+std::optional<TemplateEncoding> TemplateEncodingFor(std::string_view encoding,
+                                                    std::string_view untranslated) {
   const std::optional<std::string> declared = html::prescanMetaCharset(untranslated);
   if (encoding == declared.value_or("utf-8")) return std::nullopt;
   return TemplateEncoding{std::string(encoding), declared.value_or("")};
@@ -31,7 +32,8 @@ std::optional<TemplateEncoding> TakeTemplateEncoding(std::string_view& templateT
   const size_t lineEnd = std::min(templateText.find_first_of("\r\n"), templateText.size());
   std::string_view line = templateText.substr(kOpening.size(), lineEnd - kOpening.size());
   const size_t declaredAt = line.find(kDeclared);
-  if (!line.ends_with(kClosing) || declaredAt == std::string_view::npos || declaredAt == 0) return std::nullopt;
+  if (!line.ends_with(kClosing) || declaredAt == std::string_view::npos || declaredAt == 0)
+    return std::nullopt;
   line.remove_suffix(kClosing.size());
   TemplateEncoding record{std::string(line.substr(0, declaredAt)),
                           std::string(line.substr(declaredAt + kDeclared.size()))};

@@ -221,7 +221,6 @@ struct Codec::Impl {
 
   void decode(std::string_view raw, std::string& out) const {
     iconv(decoder, nullptr, nullptr, nullptr, nullptr);
-    const size_t unitSize = kind == Kind::Utf16 ? 2 : 1;
     char buffer[kChunkSize];
     char* in = const_cast<char*>(raw.data());  // iconv does not write to its input
     size_t inLeft = raw.size();
@@ -232,19 +231,28 @@ struct Codec::Impl {
       const int error = errno;
       out.append(buffer, outPos - buffer);
       if (result != kIconvFailed || error == E2BIG) continue;
-
-      const auto byte = static_cast<unsigned char>(*in);
-      size_t skipped = std::min(unitSize, inLeft);
-      if (error == EILSEQ && isC1Gap(byte)) {
-        out += '\xC2';
-        out += static_cast<char>(byte);
-      } else {
-        // An incomplete sequence can only be at the end: all that is left is that one error.
-        if (error == EINVAL) skipped = inLeft;
-        out.append(kReplacementCharacter);
-      }
+      const size_t skipped = writeError(in, inLeft, error, out);
       in += skipped;
       inLeft -= skipped;
+    }
+  }
+
+  // One character as decode() reads it, in the decoder's current state: the input is offered a
+  // byte at a time until iconv takes a whole sequence.
+  CharacterRead decodeCharacter(std::string_view raw, std::string& out) const {
+    char buffer[64];
+    for (size_t offered = 1;; ++offered) {
+      char* in = const_cast<char*>(raw.data());
+      size_t inLeft = offered;
+      char* outPos = buffer;
+      size_t outLeft = sizeof buffer;
+      const size_t result = iconv(decoder, &in, &inLeft, &outPos, &outLeft);
+      const int error = errno;
+      out.append(buffer, outPos - buffer);
+      if (inLeft < offered) return {offered - inLeft, false};
+      const bool incomplete = result == kIconvFailed && error == EINVAL;
+      if (incomplete && offered < raw.size()) continue;
+      return {writeError(raw.data(), raw.size(), incomplete ? EINVAL : EILSEQ, out), incomplete};
     }
   }
 
@@ -286,6 +294,22 @@ struct Codec::Impl {
   }
 
  private:
+  // Writes what decoding gives for the error iconv reported at the bytes `at` (left of them
+  // remain) and returns how many bytes it covers: a C1 control for a byte the Windows code page
+  // leaves undefined, else one U+FFFD for a code unit, or for an incomplete sequence, which can
+  // only be at the end: all that is left is that one error.
+  size_t writeError(const char* at, size_t left, int error, std::string& out) const {
+    const auto byte = static_cast<unsigned char>(*at);
+    if (error == EILSEQ && isC1Gap(byte)) {
+      out += '\xC2';
+      out += static_cast<char>(byte);
+      return 1;
+    }
+    const size_t unitSize = kind == Kind::Utf16 ? 2 : 1;
+    out.append(kReplacementCharacter);
+    return error == EINVAL ? left : std::min(unitSize, left);
+  }
+
   // One iconv call from *in into out; returns 0 or the errno of the failure.
   int convert(char** in, size_t* inLeft, std::string& out) const {
     char buffer[kChunkSize];
@@ -350,6 +374,21 @@ void Codec::decode(std::string_view raw, std::string& out) const {
     decodeUtf8(raw, out);
   else
     m_impl->decode(raw, out);
+}
+
+void Codec::restartDecoding() const {
+  if (m_impl->decoder != kNoHandle) iconv(m_impl->decoder, nullptr, nullptr, nullptr, nullptr);
+}
+
+Codec::CharacterRead Codec::decodeCharacter(std::string_view raw, std::string& out) const {
+  if (raw.empty()) return {};
+  if (m_impl->kind != Kind::Utf8) return m_impl->decodeCharacter(raw, out);
+  const Utf8Sequence sequence = readUtf8Sequence(bytesAt(raw, 0), raw.size());
+  if (sequence.valid)
+    out.append(raw.substr(0, sequence.length));
+  else
+    out.append(kReplacementCharacter);
+  return {sequence.length, !sequence.valid && sequence.length == raw.size() && sequence.length > 1};
 }
 
 void Codec::encode(std::string_view utf8, std::string& out, Fallback fallback) const {

@@ -165,6 +165,7 @@ std::string Element::attributeName(size_t index) const {
 bool Element::setAttribute(std::string_view name, std::string_view value) {
   const Node* n = get();
   if (!n || n->type != NodeType::Element || n->startTag.empty() || !isValidAttributeName(name)) return false;
+  if (attribute(name) == value) return true;  // nothing changes: no edit
   std::string_view source = m_document->source();
   Node& node = m_document->m_nodes[m_node];
   node.attributesEdited = true;

@@ -57,10 +57,23 @@ class Codec {
   // Appends the UTF-8 form of raw to out; bytes that are invalid in the encoding become U+FFFD.
   void decode(std::string_view raw, std::string& out) const;
 
+  // For walking bytes a character at a time, as decode() reads them: decodeCharacter appends the
+  // first character of raw to out and tells how many bytes it took (0 for empty raw), and whether
+  // they are a sequence cut off by the end of raw (read as U+FFFD). A shift sequence of
+  // ISO-2022-JP is a step of its own that gives no text, and the shift state carries over from
+  // one call to the next; restartDecoding returns to the initial state.
+  struct CharacterRead {
+    size_t bytes = 0;
+    bool cutOff = false;
+  };
+  void restartDecoding() const;
+  CharacterRead decodeCharacter(std::string_view raw, std::string& out) const;
+
   // How to write a character the encoding cannot hold.
   enum class Fallback {
     CharacterReference,  // "&#NNN;", for text and attribute values
     ScriptEscape,        // "\uXXXX" (a surrogate pair above U+FFFF), for script code
+    CssEscape,           // "\HEX " (the space ends the escape and is read with it), for style sheets
   };
   // Appends utf8 converted into the encoding to out.
   void encode(std::string_view utf8, std::string& out, Fallback fallback) const;
@@ -68,7 +81,6 @@ class Codec {
   ~Codec();
   Codec(Codec&&) noexcept;
   Codec& operator=(Codec&&) noexcept;
-    CssEscape,           // "\HEX " (the space ends the escape and is read with it), for style sheets
   Codec(const Codec&) = delete;
   Codec& operator=(const Codec&) = delete;
 

@@ -1,9 +1,11 @@
 #include "document/serializer.h"
 
+#include <optional>
 #include <string_view>
 
 #include "document/document.h"
 #include "document/raw_text.h"
+#include "document/transcoded_page_writer.h"
 
 namespace tolvane::html {
 namespace {
@@ -55,10 +57,13 @@ std::string escapeCData(std::string_view text) {
 
 class Writer {
  public:
-  Writer(const Document& document, Serializer::Target target) : m_doc(document), m_target(target) {}
+  // transcoded: set for the page bytes of a page that was tokenized in its UTF-8 form.
+  Writer(const Document& document, Serializer::Target target, TranscodedPageWriter* transcoded)
+      : m_doc(document), m_target(target), m_transcoded(transcoded) {}
 
   void copySource(uint32_t begin, uint32_t end) {
     if (end <= begin) return;
+    if (m_transcoded) return m_transcoded->copy(begin, end, m_out);
     std::string_view chunk = m_doc.source().substr(begin, end - begin);
     if (m_target == Serializer::Target::Utf8Text)
       m_doc.sourceCodec().decode(chunk, m_out);
@@ -69,17 +74,21 @@ class Writer {
   // Writes program text that was escaped for its place; characters the page's encoding cannot
   // hold become references (or escapes in script code).
   void writeText(std::string_view utf8, Codec::Fallback fallback) {
-    if (m_target == Serializer::Target::Utf8Text)
+    if (m_transcoded)
+      m_transcoded->encode(utf8, fallback, m_out);
+    else if (m_target == Serializer::Target::Utf8Text)
       m_out.append(utf8);
     else
       m_doc.sourceCodec().encode(utf8, m_out, fallback);
   }
 
+  void writeBytes(std::string_view bytes) { m_out.append(bytes); }
   std::string take() { return std::move(m_out); }
 
  private:
   const Document& m_doc;
   Serializer::Target m_target;
+  TranscodedPageWriter* m_transcoded;
   std::string m_out;
 };
 
@@ -90,14 +99,18 @@ std::string Serializer::write(const Document& document, NodeId root, Target targ
   const bool wholePage = root == 0;
   // The page's own bytes start with its byte order mark; program text has none.
   uint32_t cursor = wholePage && target == Target::PageBytes ? 0 : top.outer.begin;
+  if (!document.edited() && wholePage && target == Target::PageBytes) return document.m_bytes;
+
+  std::optional<TranscodedPageWriter> transcoded;
+  if (target == Target::PageBytes && document.m_pageCodec)
+    transcoded.emplace(std::string_view(document.m_bytes).substr(document.m_bomLength), document.source(),
+                       document.m_pageCodec->name());
+  Writer writer(document, target, transcoded ? &*transcoded : nullptr);
+  if (wholePage && transcoded) writer.writeBytes(std::string_view(document.m_bytes).substr(0, document.m_bomLength));
   if (!document.edited()) {
-    if (wholePage && target == Target::PageBytes) return document.m_bytes;
-    Writer writer(document, target);
     writer.copySource(cursor, top.outer.end);
     return writer.take();
   }
-
-  Writer writer(document, target);
   const std::string_view source = document.source();
   NodeId id = root;
   while (id != kNoNode) {
@@ -145,13 +158,7 @@ std::string Serializer::write(const Document& document, NodeId root, Target targ
     id = document.nextInOrder(id, root);
   }
   writer.copySource(cursor, top.outer.end);
-  std::string out = writer.take();
-  if (wholePage && target == Target::PageBytes && document.m_pageCodec) {
-    std::string bytes = document.m_bytes.substr(0, document.m_bomLength);
-    document.m_pageCodec->encode(out, bytes, Codec::Fallback::CharacterReference);
-    return bytes;
-  }
-  return out;
+  return writer.take();
 }
 
 }  // namespace tolvane::html

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "support/outline.h"
 
@@ -162,6 +163,161 @@ TEST(DocumentEdit, StyleCodeCannotEndItsElementEarly) {
   auto doc = load("<style>p{}</style><p>after</p>");
   first(*doc, "STYLE").setTextContent("a::after { content: '</style>'; }");
   EXPECT_EQ(doc->markup(), "<style>a::after { content: '<\\/style>'; }</style><p>after</p>");
+}
+
+}  // namespace
+}  // namespace tolvane::html
+
+namespace tolvane::html {
+namespace {
+
+using namespace std::string_literals;
+
+// ASCII text as UTF-16 code units, little or big endian.
+std::string utf16(std::string_view ascii, bool bigEndian) {
+  std::string out;
+  for (char c : ascii) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return out;
+}
+std::string le(std::string_view ascii) {
+  return utf16(ascii, false);
+}
+std::string be(std::string_view ascii) {
+  return utf16(ascii, true);
+}
+
+struct TranscodedCase {
+  const char* name;
+  std::string page;
+  const char* newText;  // for the first P's text
+  std::string expected;
+};
+
+const std::string kLoneHigh = "\x00\xD8"s;  // U+D800 without its pair, little endian
+const std::string kJis = "\x1B$BF|\x1B(B";  // 日 in JIS X 0208
+const std::string kIso2022 = "<meta charset=iso-2022-jp>";
+
+// A page read through its UTF-8 form keeps its stray bytes, and its shift states, where it was
+// not edited.
+const TranscodedCase kTranscodedCases[] = {
+    {"utf16le_odd_last_byte", "\xFF\xFE" + le("<p>a</p><p>b</p>") + "X", "c",
+     "\xFF\xFE" + le("<p>c</p><p>b</p>") + "X"},
+    {"utf16le_lone_surrogate", "\xFF\xFE" + le("<p>a</p><p>") + kLoneHigh + le("</p>"), "c",
+     "\xFF\xFE" + le("<p>c</p><p>") + kLoneHigh + le("</p>")},
+    {"utf16le_high_surrogate_and_odd_byte_at_the_end", "\xFF\xFE" + le("<p>a</p>") + kLoneHigh + "X", "c",
+     "\xFF\xFE" + le("<p>c</p>") + kLoneHigh + "X"},
+    // The odd byte would join the new text written after it: it goes as the U+FFFD it reads as.
+    {"utf16le_odd_byte_before_new_text_at_the_end", "\xFF\xFE" + le("<p>a<b>") + "X", "c",
+     "\xFF\xFE" + le("<p>c<b>") + "X"},
+    {"utf16be_lone_low_surrogate_in_an_attribute", "\xFE\xFF" + be("<p>a</p><i title='") + "\xDC\x01" + be("'>"),
+     "bc", "\xFE\xFF" + be("<p>bc</p><i title='") + "\xDC\x01" + be("'>")},
+    {"utf16be_edit_beside_a_pair", "\xFE\xFF" + be("<p>a</p>") + "\xD8\x3D\xDE\x00"s, "c",
+     "\xFE\xFF" + be("<p>c</p>") + "\xD8\x3D\xDE\x00"s},
+    {"iso2022jp_undefined_byte", kIso2022 + "<p>a</p><p>" + kJis + "\x80</p>", "b",
+     kIso2022 + "<p>b</p><p>" + kJis + "\x80</p>"},
+    {"iso2022jp_shifted_text_replaced", kIso2022 + "<p>" + kJis + "</p><p>" + kJis + "</p>", "x",
+     kIso2022 + "<p>x</p><p>" + kJis + "</p>"},
+    {"iso2022jp_new_text_shifts_and_shifts_back", kIso2022 + "<p>a</p><p>" + kJis + "</p>", "\xE6\x97\xA5",
+     kIso2022 + "<p>" + kJis + "</p><p>" + kJis + "</p>"},
+    // In JIS X 0201 Roman "\" is a yen sign: the new text is written in ASCII, and Roman is set
+    // again for the page's own bytes after it.
+    {"iso2022jp_roman_state_at_the_seams", kIso2022 + "\x1B(J<p>x\\y</p>\x1B(B", "z\\",
+     kIso2022 + "\x1B(J<p>\x1B(Bz\\\x1B(J</p>\x1B(B"},
+};
+
+class TranscodedEditTest : public ::testing::TestWithParam<TranscodedCase> {};
+
+TEST_P(TranscodedEditTest, KeepsThePagesBytesOutsideTheEdit) {
+  const TranscodedCase& c = GetParam();
+  auto doc = Document::fromBytes(c.page);
+  ASSERT_TRUE(doc->encoding().starts_with("utf-16") || doc->encoding() == "iso-2022-jp") << doc->encoding();
+  first(*doc, "P").replaceAdjacentText(Adjacent::AfterBegin, c.newText);
+  EXPECT_EQ(doc->markup(), c.expected);
+  EXPECT_EQ(first(*Document::fromBytes(doc->markup()), "P").adjacentText(Adjacent::AfterBegin), c.newText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TranscodedEditTest, ::testing::ValuesIn(kTranscodedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Edited pages read through their UTF-8 form read back as the document says, wherever their
+// stray bytes and shift states lie.
+TEST(DocumentEdit, EditedTranscodedPagesReadAsTheDocument) {
+  struct Alphabet {
+    std::string start;
+    std::vector<std::string> pieces;
+    std::string end;
+  };
+  const Alphabet alphabets[] = {
+      {"\xFF\xFE",
+       {le("<p>"), le("</p>"), le("a "), le("<i title='"), le("'>"), le("&amp;"), kLoneHigh, "\x00\xDC"s, "\xE5\x65"},
+       "X"},
+      {"\xFE\xFF", {be("<p>"), be("</p>"), be("a"), be("<i title=x>"), "\xD8\x00"s, "\x65\xE5"}, ""},
+      {kIso2022,
+       {"<p>", "</p>", "a", kJis, "\x1B(J\\\x1B(B", "\x1B(J", "\x1B(B", "\x1B$B", "\x80", "<i title='", "'>", "\\"},
+       "\x1B$B"},
+  };
+  const char* texts[] = {"x", "\xE6\x97\xA5", "\xC2\xA5\\", "a&b<"};
+  std::mt19937 random(17);
+  for (const Alphabet& alphabet : alphabets) {
+    for (int round = 0; round < 300; ++round) {
+      std::string page = alphabet.start;
+      for (size_t n = random() % 20; n > 0; --n) page += alphabet.pieces[random() % alphabet.pieces.size()];
+      if (random() % 2) page += alphabet.end;
+      SCOPED_TRACE(::testing::PrintToString(page));
+      auto doc = Document::fromBytes(page);
+      for (size_t i = 0; i < doc->length(); ++i) {
+        Element element = doc->item(i);
+        const char* text = texts[random() % std::size(texts)];
+        if (random() % 3 == 0) continue;
+        // Texts that are there, not emptied: where a text is inserted or which one comes first
+        // when one is gone is another question.
+        const Adjacent where = random() % 2 ? Adjacent::AfterBegin : Adjacent::AfterEnd;
+        if (element.tagName() == "I")
+          element.setAttribute("title", text);
+        else if (!element.adjacentText(where).empty())
+          element.replaceAdjacentText(where, text);
+      }
+      auto reloaded = Document::fromBytes(doc->markup());
+      ASSERT_EQ(reloaded->encoding(), doc->encoding());
+      ASSERT_EQ(testing::contentOf(*reloaded), testing::contentOf(*doc));
+    }
+  }
+}
+
+TEST(DocumentEdit, SettingWhatTheDocumentAlreadySaysIsNoEdit) {
+  const std::string page = "\xFF\xFE" + le("<title>t</title><p>a<b>b</b></p><img alt=x>") + "X";
+  auto doc = Document::fromBytes(page);
+  first(*doc, "P").replaceAdjacentText(Adjacent::AfterBegin, "a");
+  first(*doc, "B").replaceAdjacentText(Adjacent::AfterEnd, "");
+  first(*doc, "IMG").setAlt("x");
+  first(*doc, "TITLE").setTextContent("t");
+  EXPECT_FALSE(doc->edited());
+  EXPECT_EQ(doc->markup(), page);
+}
+
+// Browsers drop NUL in running text, so the program reads the text without them; an edit keeps
+// the NULs where it leaves the text as it was.
+TEST(DocumentEdit, NulsOfTheTextAroundAnEditStay) {
+  struct Case {
+    std::string text, newText, written;
+  };
+  const Case cases[] = {
+      {"\0 \0abc\0 "s, " xyz ", "\0 \0xyz\0 "s},
+      {"\0abc"s, "xyz", "\0xyz"s},
+      {"a\0b\0c"s, "a\0b\0d"s, "a\0b\0d"s},
+      {"a\0b\0c"s, "abd", "a\0b\0d"s},
+      {"ab\0c"s, "xy", "xy"},
+      {"\0\0"s, "x", "\0\0x"s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text) + " -> " + ::testing::PrintToString(c.newText));
+    auto doc = Document::fromBytes("<p>" + c.text + "</p>");
+    first(*doc, "P").replaceAdjacentText(Adjacent::AfterBegin, c.newText);
+    EXPECT_EQ(doc->markup(), "<p>" + c.written + "</p>");
+    std::string withoutNuls = c.newText;
+    std::erase(withoutNuls, '\0');
+    EXPECT_EQ(first(*doc, "P").adjacentText(Adjacent::AfterBegin), withoutNuls);
+  }
 }
 
 }  // namespace

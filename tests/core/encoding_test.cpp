@@ -466,6 +466,42 @@ TEST(CodecDifferential, LongTextEncodesAsItsCharactersOneByOne) {
   }
 }
 
+// Reading a character at a time gives what decoding in one go gives, errors and shift states
+// included: byte strings made of the pieces where the decoders' boundaries are.
+TEST(CodecDifferential, DecodingCharacterByCharacterMatchesDecode) {
+  struct Alphabet {
+    const char* encoding;
+    std::vector<std::string> pieces;
+  };
+  const Alphabet alphabets[] = {
+      {"utf-16le", {"A\0"s, "\xE5\x65", "\x3D\xD8", "\x00\xDE"s, "\x00\xDC"s, "\xFF\xFE", "X"}},
+      {"utf-16be", {"\0A"s, "\xD8\x3D", "\xDE\x00"s, "\xDC\x00"s, "Y"}},
+      {"iso-2022-jp", {"\x1B$B", "\x1B(B", "\x1B(J", "\x1B$@", "\x1B(I", "\x1B", "F|", "\\", "<", "\x80", "\x0E"}},
+      {"shift_jis", {"a", "\x93\xFA", "\x93", "\x80", "\xA0", "\xFD"}},
+      {"windows-1252", {"a", "\x81", "\x80", "\xE9"}},
+      {"utf-8", {"a", "\xC3\xA9", "\xC3", "\xF0\x9F\x98\x80", "\xF0\x9F", "\xFF"}},
+  };
+  std::mt19937 random(3);
+  for (const Alphabet& alphabet : alphabets) {
+    const std::unique_ptr<Codec> codec = Codec::open(alphabet.encoding);
+    for (int round = 0; round < 500; ++round) {
+      std::string bytes;
+      for (size_t n = random() % 12; n > 0; --n) bytes += alphabet.pieces[random() % alphabet.pieces.size()];
+      SCOPED_TRACE(std::string(alphabet.encoding) + " " + testing::PrintToString(bytes));
+      std::string whole;
+      codec->decode(bytes, whole);
+      std::string stepwise;
+      codec->restartDecoding();
+      for (size_t at = 0; at < bytes.size();) {
+        const size_t taken = codec->decodeCharacter(std::string_view(bytes).substr(at), stepwise).bytes;
+        ASSERT_GT(taken, 0u);
+        at += taken;
+      }
+      ASSERT_EQ(stepwise, whole);
+    }
+  }
+}
+
 // ---- UTF-8 validation ------------------------------------------------------------------------
 
 TEST(EncodingUtf8Validation, AcceptsWellFormedAndRejectsTheRest) {

@@ -121,7 +121,8 @@ DockLayout LoadDockLayout(const std::string& iniPath) {
 }
 
 html::FileStatus SaveDockLayout(const std::string& iniPath, const DockLayout& layout) {
-  return settings::UpdateSettingsFile(iniPath, [&layout](settings::IniFile& file) { WriteDockLayout(file, layout); });
+  return settings::UpdateSettingsFile(iniPath,
+                                      [&layout](settings::IniFile& file) { WriteDockLayout(file, layout); });
 }
 
 }  // namespace tolvane::docking

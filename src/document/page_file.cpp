@@ -154,8 +154,10 @@ FileStatus writeTemporary(const std::string& path, std::string_view bytes, std::
 void undoStaging(std::vector<StagedFile>& staged) {
   for (StagedFile& file : staged) {
     if (file.placed) {
-      if (!file.backup.empty()) ::rename(file.backup.c_str(), file.path.c_str());
-      else ::unlink(file.path.c_str());  // there was no file before
+      if (!file.backup.empty())
+        ::rename(file.backup.c_str(), file.path.c_str());
+      else
+        ::unlink(file.path.c_str());  // there was no file before
     } else {
       if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
       if (!file.backup.empty()) ::unlink(file.backup.c_str());
@@ -170,8 +172,10 @@ FileStatus placeAll(std::vector<StagedFile>& staged) {
     StagedFile& file = staged[i];
     if (i + 1 < staged.size()) {
       std::string backup = file.temporary + ".old";
-      if (::link(file.path.c_str(), backup.c_str()) == 0) file.backup = std::move(backup);
-      else if (errno != ENOENT) return failure("Cannot replace file", file.path, errno);
+      if (::link(file.path.c_str(), backup.c_str()) == 0)
+        file.backup = std::move(backup);
+      else if (errno != ENOENT)
+        return failure("Cannot replace file", file.path, errno);
     }
     if (::rename(file.temporary.c_str(), file.path.c_str()) != 0)
       return failure("Cannot create file", file.path, errno);

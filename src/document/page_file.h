@@ -37,8 +37,8 @@ struct FileWrite {
 // Writes every file through a temporary file beside it (synced to disk) and replaces the files only
 // when all of them are written, so that either all are replaced as a whole or none changes; no
 // temporary file stays behind. A path that is a symbolic link writes the file at the end of its
-// chain of links (even one that does not exist yet), which keeps its permissions; the links stay. An empty path fails before anything is written; an empty list
-// writes nothing.
+// chain of links (even one that does not exist yet), which keeps its permissions; the links stay.
+// An empty path fails before anything is written; an empty list writes nothing.
 FileStatus writeFilesAtomically(const std::vector<FileWrite>& files);
 
 // The one-file case of writeFilesAtomically.

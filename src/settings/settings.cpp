@@ -62,7 +62,8 @@ std::string settingsFilePath(const std::string& programPath) {
   return (config / "tolvane" / name).string();
 }
 
-html::FileStatus LoadSettings(TGlobalVars& vars, const std::string& iniPath, const std::string& programFolder) {
+html::FileStatus LoadSettings(TGlobalVars& vars, const std::string& iniPath,
+                              const std::string& programFolder) {
   IniFile file;
   html::FileStatus read = ReadSettingsFile(iniPath, file);  // an unreadable file gives the defaults
   for (const FlagKey& flag : kFlags) {

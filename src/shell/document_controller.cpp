@@ -69,7 +69,8 @@ void DocumentController::contentUndo() {
   if (trimControlAndSpace(m_settings.ContentUndo).empty() || m_state.CurrentFileName.empty()) return;
   // The snapshot is the page as the file holds it (its own encoding), so it is written as it is.
   // It is dropped only once it is on disk: after a failed write the undo can be tried again.
-  if (reportFileStatus(m_window, html::writeFileAtomically(m_state.CurrentFileName, m_settings.ContentUndo))) {
+  if (reportFileStatus(m_window,
+                       html::writeFileAtomically(m_state.CurrentFileName, m_settings.ContentUndo))) {
     m_settings.ContentUndo.clear();
     m_browser.navigate(m_state.CurrentFileName);
   }

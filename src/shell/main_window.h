@@ -103,7 +103,7 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   DocumentController::PathChooser m_chooseOpenPath;
   DocumentController::PathChooser m_chooseSavePath;
   std::string m_pageTitle;
-  TImport m_import;  // what the import wizard last handed over
+  TImport m_import;             // what the import wizard last handed over
   std::string m_settingsError;  // the failure of the last settings write; empty after a success
 
   QAction* mniOffnen = nullptr;

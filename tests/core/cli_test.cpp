@@ -107,7 +107,8 @@ TEST_F(CliBlocks, ApplyThroughALinkChangesThePageAndKeepsTheLink) {
   const std::filesystem::path link = m_page.string() + ".link.html";
   std::filesystem::remove(link);
   std::filesystem::create_symlink(m_page.filename(), link);
-  Outcome o = runCli({"apply", "--view=text", "--no-filter", "--settings=" + m_ini, link.string(), "2", "Start"});
+  Outcome o =
+      runCli({"apply", "--view=text", "--no-filter", "--settings=" + m_ini, link.string(), "2", "Start"});
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   const std::string rows = runCli({"blocks", "--view=text", "--settings=" + m_ini, m_page.string()}).out;

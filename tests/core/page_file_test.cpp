@@ -65,7 +65,8 @@ TEST_F(PageFileTest, WritesEveryFileOrNone) {
 
     EXPECT_EQ(static_cast<bool>(status), !blocked) << status.error;
     if (blocked) {
-      EXPECT_NE(status.error.find(c.first == Before::Folder ? path("a.txt") : path("b.txt")), std::string::npos);
+      EXPECT_NE(status.error.find(c.first == Before::Folder ? path("a.txt") : path("b.txt")),
+                std::string::npos);
       EXPECT_EQ(entries(), before);  // nothing new, no temporary file left
       if (c.first == Before::File) {
         EXPECT_EQ(read("a.txt"), "old a.txt");
@@ -95,13 +96,15 @@ TEST_F(PageFileTest, WritingThroughSymbolicLinksChangesTheFileTheyLeadTo) {
   struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::string>> links;  // link name, what it points to
-    const char* written;                                      // the file that gets the bytes
-    bool exists = true;                                       // it is there before the write
+    const char* written;                                     // the file that gets the bytes
+    bool exists = true;                                      // it is there before the write
   };
   const Case cases[] = {
       {"relative link into another folder", {{"page.html", "real/page.html"}}, "real/page.html"},
       {"absolute link", {{"page.html", "@/real/page.html"}}, "real/page.html"},
-      {"chain of links", {{"page.html", "second.html"}, {"second.html", "real/third.html"}}, "real/third.html"},
+      {"chain of links",
+       {{"page.html", "second.html"}, {"second.html", "real/third.html"}},
+       "real/third.html"},
       {"link in a folder to a file beside it", {{"real/page.html", "target.html"}}, "real/target.html"},
       {"dangling link", {{"page.html", "real/new.html"}}, "real/new.html", false}};
   for (const Case& c : cases) {
@@ -121,7 +124,8 @@ TEST_F(PageFileTest, WritingThroughSymbolicLinksChangesTheFileTheyLeadTo) {
     EXPECT_EQ(read(c.written), "new");
     for (const auto& [link, to] : c.links) EXPECT_TRUE(fs::is_symlink(m_folder / link)) << link;
     if (c.exists) {
-      EXPECT_EQ(fs::status(written).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(fs::status(written).permissions() & fs::perms::all,
+                fs::perms::owner_read | fs::perms::owner_write);
     }
     size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(m_folder))

@@ -44,7 +44,9 @@ TEST_F(SaveCurrentDocumentTest, WritesWhatTheViewHoldsAnEmptyPageToo) {
     const fs::path link = m_folder / "link.html";
     fs::remove(file);
     fs::remove(link);
-    if (c.fileBefore) ASSERT_TRUE(html::writeFileAtomically(file.string(), "old"));
+    if (c.fileBefore) {
+      ASSERT_TRUE(html::writeFileAtomically(file.string(), "old"));
+    }
     if (c.throughLink) fs::create_symlink("page.html", link);
     HeadlessView view;
     if (c.page) view.show(html::Document::fromBytes(*c.page));
@@ -53,7 +55,7 @@ TEST_F(SaveCurrentDocumentTest, WritesWhatTheViewHoldsAnEmptyPageToo) {
     ASSERT_TRUE(SaveCurrentDocument(view, state));
 
     EXPECT_FALSE(state.DocModified);
-    if (c.throughLink) EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::is_symlink(link), c.throughLink);
     std::string bytes;
     if (c.page || c.fileBefore) {
       ASSERT_TRUE(html::readFileBytes(file.string(), bytes));

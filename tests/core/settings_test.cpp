@@ -144,7 +144,8 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     SCOPED_TRACE(name);
     html::FileStatus status = write();
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error.rfind("Unable to write to " + m_ini + " (Cannot open file \"" + m_ini + "\": ", 0), 0u)
+    EXPECT_EQ(status.error.rfind("Unable to write to " + m_ini + " (Cannot open file \"" + m_ini + "\": ", 0),
+              0u)
         << status.error;
     struct stat info {};
     ASSERT_EQ(::lstat(m_ini.c_str(), &info), 0);

@@ -27,8 +27,9 @@ using namespace tolvane;
 // files per input.
 struct WorkFolder {
   WorkFolder() {
-    const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                           : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     path = base / ("tolvane-blocks-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
   }
@@ -68,14 +69,16 @@ void exportThenImport(const std::string& input, const BlockList& list, HeadlessV
   const std::string expected = testing::contentOf(*html::Document::fromBytes(input));
   const std::string actual = testing::contentOf(*html::Document::fromBytes(imported));
   bool same = actual == expected;
-  for (const std::string& lineEnd : {"\r\n"s, "\r\0\n\0"s, "\0\r\0\n"s}) {  // ASCII-compatible, UTF-16LE, UTF-16BE
+  // CR LF in an ASCII-compatible encoding, in UTF-16LE and in UTF-16BE.
+  for (const std::string& lineEnd : {"\r\n"s, "\r\0\n\0"s, "\0\r\0\n"s}) {
     if (same || !imported.ends_with(lineEnd)) continue;
-    same = testing::contentOf(*html::Document::fromBytes(imported.substr(0, imported.size() - lineEnd.size()))) ==
-           expected;
+    same = testing::contentOf(
+               *html::Document::fromBytes(imported.substr(0, imported.size() - lineEnd.size()))) == expected;
   }
   if (!same) {
     const size_t at = static_cast<size_t>(
-        std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end()).first - expected.begin());
+        std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end()).first -
+        expected.begin());
     const size_t from = at > 80 ? at - 80 : 0;
     std::fprintf(stderr, "page reads:     ...%s\nimport reads:   ...%s\n", expected.substr(from, 160).c_str(),
                  actual.substr(from, 160).c_str());

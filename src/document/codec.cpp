@@ -89,6 +89,36 @@ void decodeUtf8(std::string_view raw, std::string& out) {
   out.append(raw.substr(runStart));
 }
 
+// Appends the bytes of decoding errors to a text as they are (InvalidBytes::Keep). Where kept
+// bytes side by side would read as a UTF-8 character, and so be encoded as that character and
+// not come back as themselves, they become one U+FFFD.
+class KeptBytes {
+ public:
+  explicit KeptBytes(std::string& out) : m_out(out) {}
+  std::string& out() { return m_out; }
+  // Text that is no kept byte was written: kept bytes before it and after it cannot meet.
+  void endRun() { m_run = 0; }
+  void append(std::string_view bytes) {
+    for (char byte : bytes) {
+      m_out += byte;
+      ++m_run;
+      for (size_t length = 2; length <= std::min<size_t>(m_run, 4); ++length) {
+        const Utf8Sequence sequence = readUtf8Sequence(bytesAt(m_out, m_out.size() - length), length);
+        if (sequence.valid && sequence.length == length) {
+          m_out.resize(m_out.size() - length);
+          m_out.append(kReplacementCharacter);
+          m_run = 0;
+          break;
+        }
+      }
+    }
+  }
+
+ private:
+  std::string& m_out;
+  size_t m_run = 0;  // kept bytes at the end of m_out
+};
+
 void appendScriptEscape(std::string& out, char32_t unit) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   out += "\\u";
@@ -198,6 +228,8 @@ struct Codec::Impl {
     if (encoder != kNoHandle) iconv_close(encoder);
   }
 
+  bool asciiCompatible() const { return kind != Kind::Utf16 && kind != Kind::EscapeSequences; }
+
   bool isC1Gap(char32_t value) const {
     return value >= 0x80 && value <= 0x9F && (c1Gaps >> (value - 0x80) & 1);
   }
@@ -219,19 +251,23 @@ struct Codec::Impl {
     return gaps;
   }
 
-  void decode(std::string_view raw, std::string& out) const {
+  void decode(std::string_view raw, std::string& out, InvalidBytes invalid) const {
     iconv(decoder, nullptr, nullptr, nullptr, nullptr);
     char buffer[kChunkSize];
     char* in = const_cast<char*>(raw.data());  // iconv does not write to its input
     size_t inLeft = raw.size();
+    // Bytes kept in text that is not ASCII-compatible would read as other characters.
+    const bool keep = invalid == InvalidBytes::Keep && asciiCompatible();
+    KeptBytes kept(out);
     while (inLeft > 0) {
       char* outPos = buffer;
       size_t outLeft = sizeof buffer;
       const size_t result = iconv(decoder, &in, &inLeft, &outPos, &outLeft);
       const int error = errno;
+      if (outPos != buffer) kept.endRun();
       out.append(buffer, outPos - buffer);
       if (result != kIconvFailed || error == E2BIG) continue;
-      const size_t skipped = writeError(in, inLeft, error, out);
+      const size_t skipped = keep ? keepError(in, inLeft, error, kept) : writeError(in, inLeft, error, out);
       in += skipped;
       inLeft -= skipped;
     }
@@ -285,6 +321,10 @@ struct Codec::Impl {
         out += static_cast<char>(sequence.codePoint);
         continue;
       }
+      if (!sequence.valid && asciiCompatible()) {
+        out.append(in - sequence.length, sequence.length);  // kept by decode: written back as they were
+        continue;
+      }
       if (!sequence.valid && convertWhole(kReplacementCharacter, out)) continue;
       // A shifted encoding must be back in ASCII before the fallback's ASCII text.
       finishShiftState(out);
@@ -296,8 +336,7 @@ struct Codec::Impl {
  private:
   // Writes what decoding gives for the error iconv reported at the bytes `at` (left of them
   // remain) and returns how many bytes it covers: a C1 control for a byte the Windows code page
-  // leaves undefined, else one U+FFFD for a code unit, or for an incomplete sequence, which can
-  // only be at the end: all that is left is that one error.
+  // leaves undefined, else one U+FFFD.
   size_t writeError(const char* at, size_t left, int error, std::string& out) const {
     const auto byte = static_cast<unsigned char>(*at);
     if (error == EILSEQ && isC1Gap(byte)) {
@@ -305,9 +344,26 @@ struct Codec::Impl {
       out += static_cast<char>(byte);
       return 1;
     }
-    const size_t unitSize = kind == Kind::Utf16 ? 2 : 1;
     out.append(kReplacementCharacter);
+    return errorLength(error, left);
+  }
+
+  // The bytes one decoding error covers: a code unit, or an incomplete sequence, which can only be
+  // at the end: all that is left is that one error.
+  size_t errorLength(int error, size_t left) const {
+    const size_t unitSize = kind == Kind::Utf16 ? 2 : 1;
     return error == EINVAL ? left : std::min(unitSize, left);
+  }
+
+  // As writeError, but the bytes of an error are kept as they are.
+  size_t keepError(const char* at, size_t left, int error, KeptBytes& kept) const {
+    if (error == EILSEQ && isC1Gap(static_cast<unsigned char>(*at))) {
+      kept.endRun();
+      return writeError(at, left, error, kept.out());
+    }
+    const size_t covered = errorLength(error, left);
+    kept.append(std::string_view(at, covered));
+    return covered;
   }
 
   // One iconv call from *in into out; returns 0 or the errno of the failure.
@@ -366,14 +422,16 @@ const std::string& Codec::name() const {
 }
 
 bool Codec::asciiCompatible() const {
-  return m_impl->kind != Kind::Utf16 && m_impl->kind != Kind::EscapeSequences;
+  return m_impl->asciiCompatible();
 }
 
-void Codec::decode(std::string_view raw, std::string& out) const {
-  if (m_impl->kind == Kind::Utf8)
-    decodeUtf8(raw, out);
+void Codec::decode(std::string_view raw, std::string& out, InvalidBytes invalid) const {
+  if (m_impl->kind != Kind::Utf8)
+    m_impl->decode(raw, out, invalid);
+  else if (invalid == InvalidBytes::Keep)
+    out.append(raw);  // the errors of UTF-8 are the bytes that read as no character: all stay
   else
-    m_impl->decode(raw, out);
+    decodeUtf8(raw, out);
 }
 
 void Codec::restartDecoding() const {

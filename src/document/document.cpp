@@ -147,6 +147,10 @@ std::string Document::markupText() const {
   return Serializer::write(*this, 0, Serializer::Target::Utf8Text);
 }
 
+std::string Document::templateText() const {
+  return Serializer::write(*this, 0, Serializer::Target::TemplateText);
+}
+
 std::unique_ptr<Document> Document::clone() const {
   std::unique_ptr<Document> copy(new Document);
   copy->m_bytes = m_bytes;

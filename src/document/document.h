@@ -53,6 +53,10 @@ class Document {
   std::string markup() const;
   // The whole page as UTF-8 program text, without a byte order mark.
   std::string markupText() const;
+  // As markupText, but bytes that the page's encoding does not define (or invalid UTF-8 in a UTF-8
+  // page) are kept as they are instead of U+FFFD, so that Codec::encode in the page's encoding
+  // gives them back: for a template the page is made from again. Not UTF-8 where such bytes are.
+  std::string templateText() const;
   // An independent copy with the same tree, edits, unique ids and selection.
   std::unique_ptr<Document> clone() const;
   // The encoding the page was read in, e.g. "utf-8" or "windows-1252".

@@ -54,8 +54,15 @@ class Codec {
   // so that the markup can be tokenized on the raw bytes (false for UTF-16).
   bool asciiCompatible() const;
 
-  // Appends the UTF-8 form of raw to out; bytes that are invalid in the encoding become U+FFFD.
-  void decode(std::string_view raw, std::string& out) const;
+  // What decode writes for bytes that are invalid in the encoding.
+  enum class InvalidBytes {
+    Replace,  // U+FFFD, as a browser reads them
+    Keep,     // in an ASCII-compatible encoding, the bytes themselves (the text is not UTF-8 there),
+              // which encode writes back as they are; where kept bytes side by side would read as
+              // a UTF-8 character, U+FFFD
+  };
+  // Appends the UTF-8 form of raw to out.
+  void decode(std::string_view raw, std::string& out, InvalidBytes invalid = InvalidBytes::Replace) const;
 
   // For walking bytes a character at a time, as decode() reads them: decodeCharacter appends the
   // first character of raw to out and tells how many bytes it took (0 for empty raw), and whether
@@ -75,7 +82,8 @@ class Codec {
     ScriptEscape,        // "\uXXXX" (a surrogate pair above U+FFFF), for script code
     CssEscape,           // "\HEX " (the space ends the escape and is read with it), for style sheets
   };
-  // Appends utf8 converted into the encoding to out.
+  // Appends utf8 converted into the encoding to out. Bytes that are not UTF-8 are written as they
+  // are where the encoding is ASCII-compatible (see InvalidBytes::Keep), else as U+FFFD.
   void encode(std::string_view utf8, std::string& out, Fallback fallback) const;
 
   ~Codec();

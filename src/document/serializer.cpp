@@ -67,6 +67,8 @@ class Writer {
     std::string_view chunk = m_doc.source().substr(begin, end - begin);
     if (m_target == Serializer::Target::Utf8Text)
       m_doc.sourceCodec().decode(chunk, m_out);
+    else if (m_target == Serializer::Target::TemplateText)
+      m_doc.sourceCodec().decode(chunk, m_out, Codec::InvalidBytes::Keep);
     else
       m_out.append(chunk);
   }
@@ -76,10 +78,10 @@ class Writer {
   void writeText(std::string_view utf8, Codec::Fallback fallback) {
     if (m_transcoded)
       m_transcoded->encode(utf8, fallback, m_out);
-    else if (m_target == Serializer::Target::Utf8Text)
-      m_out.append(utf8);
-    else
+    else if (m_target == Serializer::Target::PageBytes)
       m_doc.sourceCodec().encode(utf8, m_out, fallback);
+    else
+      m_out.append(utf8);
   }
 
   void writeBytes(std::string_view bytes) { m_out.append(bytes); }

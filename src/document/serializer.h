@@ -14,8 +14,10 @@ class Document;
 class Serializer {
  public:
   enum class Target {
-    PageBytes,  // in the page's own encoding, as the file is written
-    Utf8Text,   // as program text
+    PageBytes,     // in the page's own encoding, as the file is written
+    Utf8Text,      // as program text
+    TemplateText,  // as program text, but bytes that the page's encoding does not define kept as
+                   // they are, so that encoding the text gives them back (Codec::InvalidBytes::Keep)
   };
 
   // The markup of node (the document node gives the whole page, byte order mark included).

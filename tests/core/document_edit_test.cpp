@@ -284,6 +284,30 @@ TEST(DocumentEdit, EditedTranscodedPagesReadAsTheDocument) {
   }
 }
 
+// The template text keeps the bytes the page's encoding does not define: encoded again, edited or
+// not, it is the page as it is saved, where the program text reads them as U+FFFD.
+TEST(DocumentEdit, TemplateTextEncodedIsThePage) {
+  const std::string pages[] = {
+      "<meta charset=\"windows-874\"><script>x=\"\xdb\"</script><p>a</p>",
+      "<meta charset=iso-8859-3><p>a</p><i title='\xA5'>\xA5\xC3</i>",
+      "<meta charset=utf-8><p>a</p><i title='\xFF'>\xC3\xA9\xFF</i>",
+  };
+  for (const std::string& page : pages) {
+    SCOPED_TRACE(page);
+    auto doc = Document::fromBytes(page);
+    for (bool edited : {false, true}) {
+      if (edited) first(*doc, "P").replaceAdjacentText(Adjacent::AfterBegin, "b");
+      std::string encoded;
+      Codec::open(doc->encoding())->encode(doc->templateText(), encoded, Codec::Fallback::CharacterReference);
+      EXPECT_EQ(encoded, doc->markup());
+      EXPECT_NE(doc->markupText().find("\uFFFD"), std::string::npos);
+    }
+    EXPECT_NE(doc->markup(), page);
+  }
+  auto utf16 = Document::fromBytes("\xFF\xFE" + le("<p>a</p>") + "X");
+  EXPECT_EQ(utf16->templateText(), utf16->markupText());
+}
+
 TEST(DocumentEdit, SettingWhatTheDocumentAlreadySaysIsNoEdit) {
   const std::string page = "\xFF\xFE" + le("<title>t</title><p>a<b>b</b></p><img alt=x>") + "X";
   auto doc = Document::fromBytes(page);

@@ -228,6 +228,38 @@ TEST(CodecDecode, ConvertsToUtf8AndReplacesInvalidBytes) {
   }
 }
 
+// Bytes an ASCII-compatible encoding does not define can be kept, and encoding gives them back.
+TEST(CodecDecode, KeepsInvalidBytesForEncodingThemBack) {
+  struct Case {
+    const char* encoding;
+    std::string raw;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"windows-874", "x=\"\xDB\"", "x=\"\xDB\""},
+      {"iso-8859-3", "a\xA5z\xE9", "a\xA5z\xC3\xA9"},
+      {"windows-1252", "\x81", "\u0081"},  // a C1 control, no error
+      {"shift_jis", "\x93\xFA\x93 ", "\xE6\x97\xA5\x93 "},
+      {"utf-8", "a\xFFz\xC3", "a\xFFz\xC3"},
+      // Side by side these would read as "å" and be encoded as that.
+      {"iso-8859-3", "\xC3\xA5", "\uFFFD"},
+      {"iso-8859-3", "\xC3\xC3\xA5!", "\xC3\uFFFD!"},
+      // Not ASCII-compatible: kept bytes would read as other characters.
+      {"utf-16le", "A\0B"s, "A\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.encoding) + ": " + testing::PrintToString(c.raw));
+    const std::unique_ptr<Codec> codec = Codec::open(c.encoding);
+    std::string text;
+    codec->decode(c.raw, text, Codec::InvalidBytes::Keep);
+    EXPECT_EQ(text, c.kept);
+    if (c.kept.find("\uFFFD") != std::string::npos) continue;
+    std::string back;
+    codec->encode(text, back, Codec::Fallback::CharacterReference);
+    EXPECT_EQ(back, c.raw);
+  }
+}
+
 TEST(CodecDecode, StartsEveryCallInTheInitialState) {
   const std::unique_ptr<Codec> codec = Codec::open("iso-2022-jp");
   std::string first;
@@ -260,9 +292,14 @@ const EncodeCase kEncodeCases[] = {
     {"windows-1252", "ńa 😀", kCss, "\\144 a \\1F600 "},  // the space after an escape is part of it
     {"windows-1252", "\u0081\u009D", kReference, "\x81\x9D"},
     {"windows-1252", "\u0080", kReference, "&#128;"},      // 0x80 is the euro sign, not U+0080
-    {"windows-1252", "a\xFFz", kReference, "a&#65533;z"},  // not UTF-8: U+FFFD, which it cannot hold
+    // Bytes that are not UTF-8 are written as they are where the encoding is ASCII-compatible
+    // (a text decoded with InvalidBytes::Keep holds them), else as U+FFFD.
+    {"windows-1252", "a\xFFz", kReference, "a\xFFz"},
+    {"shift_jis", "\x85\xC3", kReference, "\x85\xC3"},
+    {"utf-16le", "\xFF", kReference, "\xFD\xFF"},
+    {"iso-2022-jp", "\xFF", kReference, "&#65533;"},
     {"iso-8859-2", "Čč€", kReference, "\xC8\xE8&#8364;"},
-    {"gb18030", "\xFF", kReference, "\x84\x31\xA4\x37"},  // U+FFFD, which gb18030 holds
+    {"gb18030", "\xEF\xBF\xBD\xFF", kReference, "\x84\x31\xA4\x37\xFF"},  // U+FFFD, which gb18030 holds
     {"shift_jis", "日\\~", kReference, "\x93\xFA\\~"},
     {"utf-8", "a😀\xFF", kReference, "a😀\xFF"},  // a copy
     {"utf-16le", "A😀", kReference, "A\0\x3D\xD8\x00\xDE"s},

@@ -12,7 +12,8 @@ namespace {
 bool endsRightAfter(std::string_view code, std::string_view element) {
   const uint32_t traits = tagTraits(element);
   if (traits & kPlaintext) return true;  // nothing ends it
-  const Tokenizer::State state = traits & kScriptData ? Tokenizer::State::ScriptData : Tokenizer::State::RawText;
+  const Tokenizer::State state =
+      traits & kScriptData ? Tokenizer::State::ScriptData : Tokenizer::State::RawText;
   const std::string probe = std::string(code) + "</" + std::string(element) + ">";
   Tokenizer tokenizer(probe);
   tokenizer.switchTo(state);

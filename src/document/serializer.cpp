@@ -108,7 +108,8 @@ std::string Serializer::write(const Document& document, NodeId root, Target targ
     transcoded.emplace(std::string_view(document.m_bytes).substr(document.m_bomLength), document.source(),
                        document.m_pageCodec->name());
   Writer writer(document, target, transcoded ? &*transcoded : nullptr);
-  if (wholePage && transcoded) writer.writeBytes(std::string_view(document.m_bytes).substr(0, document.m_bomLength));
+  if (wholePage && transcoded)
+    writer.writeBytes(std::string_view(document.m_bytes).substr(0, document.m_bomLength));
   if (!document.edited()) {
     writer.copySource(cursor, top.outer.end);
     return writer.take();

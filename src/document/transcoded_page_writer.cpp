@@ -34,7 +34,8 @@ void TranscodedPageWriter::advance() {
   m_next.reset();
   m_cutOff.reset();
   if (step.cutOff) m_cutOff = Place{m_byte, m_shift, m_byte, m_shift};
-  if (step.decoded == 0 && m_page[m_byte] == kEscape) m_shift = std::string(m_page.substr(m_byte, step.bytes));
+  if (step.decoded == 0 && m_page[m_byte] == kEscape)
+    m_shift = std::string(m_page.substr(m_byte, step.bytes));
   m_byte += step.bytes;
   m_decoded += step.decoded;
   if (step.decoded > 0) m_here = Place{m_byte, m_shift, m_byte, m_shift};
@@ -60,7 +61,8 @@ void TranscodedPageWriter::shiftTo(const std::string& shift, std::string& out) {
 void TranscodedPageWriter::copy(size_t begin, size_t end, std::string& out) {
   const std::optional<Place> from = placeOf(begin);
   const std::optional<Place> to = placeOf(end);
-  if (!from || !to) return encode(m_transcoded.substr(begin, end - begin), Codec::Fallback::CharacterReference, out);
+  if (!from || !to)
+    return encode(m_transcoded.substr(begin, end - begin), Codec::Fallback::CharacterReference, out);
   // Shift sequences where the stretch starts are the page's own, but after new text they may only
   // have ended the text it replaced; the ones where it ends serve that text alone.
   size_t start = from->byte;

@@ -53,10 +53,10 @@ class TranscodedPageWriter {
   std::optional<Step> m_next;      // decoded, not yet passed
   size_t m_byte = 0;               // the reading position, and the offset it decoded to
   size_t m_decoded = 0;
-  std::string m_shift;  // in effect at m_byte
-  Place m_here;         // where m_decoded starts
+  std::string m_shift;            // in effect at m_byte
+  Place m_here;                   // where m_decoded starts
   std::optional<Place> m_cutOff;  // where the last step stands, when it was a sequence cut off
-  std::string m_outputShift;  // in effect at the end of what was written
+  std::string m_outputShift;      // in effect at the end of what was written
   bool m_afterNewText = false;
   size_t m_cutOffTail = std::string::npos;  // where a cut-off sequence at the page's end was written
   std::string m_scratch;

@@ -114,8 +114,8 @@ void writeInput(Element input, bool inner, std::string_view text) {
     input.setValue(keepLayout(input.value(), fromBlockText(text)));
 }
 
-// Whether the block's current text already is what its row shows for newText: writing it would
-// change the page's bytes without changing what the page says.
+// Whether the block's current text is already listed as newText: then nothing is written, so
+// that a row's own text written back changes no byte.
 bool readsAs(std::string_view current, std::string_view newText, ScriptStringKind kind) {
   return normalizeBlockText(current, kind) == newText;
 }
@@ -126,7 +126,8 @@ std::optional<std::string> stringsHolder(Element element, ScriptStringKind kind,
   return element.attribute(attrName);
 }
 
-void setStringsHolder(Element element, ScriptStringKind kind, std::string_view attrName, std::string_view code) {
+void setStringsHolder(Element element, ScriptStringKind kind, std::string_view attrName,
+                      std::string_view code) {
   if (kind == ScriptStringKind::ScriptCode)
     element.setScriptCode(code);
   else
@@ -200,7 +201,8 @@ bool DefineTexts(const std::vector<BlockWrite>& writes) {
   for (const BlockWrite& write : writes) {
     const TTag& block = *write.block;
     if (block.ScriptKind != ScriptStringKind::None && block.Occurrence >= 1)
-      strings[{block.Browser, block.ElementID, block.ScriptKind, block.AttrName}][block.Occurrence] = write.text;
+      strings[{block.Browser, block.ElementID, block.ScriptKind, block.AttrName}][block.Occurrence] =
+          write.text;
     else
       scriptFound |= DefineText(block, write.text);
   }

@@ -13,9 +13,11 @@ namespace tolvane {
 // META content, an alt text, an input value, or one quoted string of script code or an event
 // attribute. The white space that the scan trimmed from the old text stays around the new one.
 // In page text "&nbsp" becomes a no-break space again; a script string is code, written as it is
-// but for its apostrophes, which become \u0027. Running text and image captions are selected
-// afterwards. Returns true when the block is
-// a script string whose element was found; false otherwise (nothing is written for a block whose
+// but for its apostrophes (\u0027) and, in script code, for what could move the script's end
+// ("<\/script", "<\script", "<\!--", "--\>"). Nothing is written for a block whose text the
+// scan would list as newText already, so that a row's own text written back changes no byte.
+// Running text and image captions are selected after a write. Returns true when the block is a
+// script string whose element was found; false otherwise (nothing is written for a block whose
 // element no longer exists).
 bool DefineText(const TTag& block, std::string_view newText);
 
@@ -25,8 +27,8 @@ struct BlockWrite {
   std::string text;
 };
 
-// Writes many blocks as DefineText does one after the other, but the strings of one script element
-// in a single pass over its code, so that a large script with many strings costs its size once,
+// Writes many blocks as DefineText does one after the other, but the strings of one script's code
+// or of one event attribute in a single pass over it, so that many strings cost its size once,
 // not once per string. Returns true when any block was a script string whose element was found.
 bool DefineTexts(const std::vector<BlockWrite>& writes);
 

@@ -209,8 +209,9 @@ const TranscodedCase kTranscodedCases[] = {
     // The odd byte would join the new text written after it: it goes as the U+FFFD it reads as.
     {"utf16le_odd_byte_before_new_text_at_the_end", "\xFF\xFE" + le("<p>a<b>") + "X", "c",
      "\xFF\xFE" + le("<p>c<b>") + "X"},
-    {"utf16be_lone_low_surrogate_in_an_attribute", "\xFE\xFF" + be("<p>a</p><i title='") + "\xDC\x01" + be("'>"),
-     "bc", "\xFE\xFF" + be("<p>bc</p><i title='") + "\xDC\x01" + be("'>")},
+    {"utf16be_lone_low_surrogate_in_an_attribute",
+     "\xFE\xFF" + be("<p>a</p><i title='") + "\xDC\x01" + be("'>"), "bc",
+     "\xFE\xFF" + be("<p>bc</p><i title='") + "\xDC\x01" + be("'>")},
     {"utf16be_edit_beside_a_pair", "\xFE\xFF" + be("<p>a</p>") + "\xD8\x3D\xDE\x00"s, "c",
      "\xFE\xFF" + be("<p>c</p>") + "\xD8\x3D\xDE\x00"s},
     {"iso2022jp_undefined_byte", kIso2022 + "<p>a</p><p>" + kJis + "\x80</p>", "b",
@@ -249,11 +250,13 @@ TEST(DocumentEdit, EditedTranscodedPagesReadAsTheDocument) {
   };
   const Alphabet alphabets[] = {
       {"\xFF\xFE",
-       {le("<p>"), le("</p>"), le("a "), le("<i title='"), le("'>"), le("&amp;"), kLoneHigh, "\x00\xDC"s, "\xE5\x65"},
+       {le("<p>"), le("</p>"), le("a "), le("<i title='"), le("'>"), le("&amp;"), kLoneHigh, "\x00\xDC"s,
+        "\xE5\x65"},
        "X"},
       {"\xFE\xFF", {be("<p>"), be("</p>"), be("a"), be("<i title=x>"), "\xD8\x00"s, "\x65\xE5"}, ""},
       {kIso2022,
-       {"<p>", "</p>", "a", kJis, "\x1B(J\\\x1B(B", "\x1B(J", "\x1B(B", "\x1B$B", "\x80", "<i title='", "'>", "\\"},
+       {"<p>", "</p>", "a", kJis, "\x1B(J\\\x1B(B", "\x1B(J", "\x1B(B", "\x1B$B", "\x80", "<i title='", "'>",
+        "\\"},
        "\x1B$B"},
   };
   const char* texts[] = {"x", "\xE6\x97\xA5", "\xC2\xA5\\", "a&b<"};

@@ -291,7 +291,7 @@ const EncodeCase kEncodeCases[] = {
     {"windows-1252", "😀", kEscape, "\\uD83D\\uDE00"},
     {"windows-1252", "ńa 😀", kCss, "\\144 a \\1F600 "},  // the space after an escape is part of it
     {"windows-1252", "\u0081\u009D", kReference, "\x81\x9D"},
-    {"windows-1252", "\u0080", kReference, "&#128;"},      // 0x80 is the euro sign, not U+0080
+    {"windows-1252", "\u0080", kReference, "&#128;"},  // 0x80 is the euro sign, not U+0080
     // Bytes that are not UTF-8 are written as they are where the encoding is ASCII-compatible
     // (a text decoded with InvalidBytes::Keep holds them), else as U+FFFD.
     {"windows-1252", "a\xFFz", kReference, "a\xFFz"},
@@ -513,7 +513,8 @@ TEST(CodecDifferential, DecodingCharacterByCharacterMatchesDecode) {
   const Alphabet alphabets[] = {
       {"utf-16le", {"A\0"s, "\xE5\x65", "\x3D\xD8", "\x00\xDE"s, "\x00\xDC"s, "\xFF\xFE", "X"}},
       {"utf-16be", {"\0A"s, "\xD8\x3D", "\xDE\x00"s, "\xDC\x00"s, "Y"}},
-      {"iso-2022-jp", {"\x1B$B", "\x1B(B", "\x1B(J", "\x1B$@", "\x1B(I", "\x1B", "F|", "\\", "<", "\x80", "\x0E"}},
+      {"iso-2022-jp",
+       {"\x1B$B", "\x1B(B", "\x1B(J", "\x1B$@", "\x1B(I", "\x1B", "F|", "\\", "<", "\x80", "\x0E"}},
       {"shift_jis", {"a", "\x93\xFA", "\x93", "\x80", "\xA0", "\xFD"}},
       {"windows-1252", {"a", "\x81", "\x80", "\xE9"}},
       {"utf-8", {"a", "\xC3\xA9", "\xC3", "\xF0\x9F\x98\x80", "\xF0\x9F", "\xFF"}},

@@ -123,6 +123,27 @@ TEST_F(LibreOfficeTest, AKilledOfficeIsReportedAndStartedAgain) {
   EXPECT_EQ(again->text().value, "after");
 }
 
+// The bridge sends on the office's pipe without MSG_NOSIGNAL: once connected, a send just after the
+// office ended fails instead of ending the program with SIGPIPE. A handler of the program's own
+// is left alone.
+TEST_F(LibreOfficeTest, ABrokenPipeToTheOfficeCannotEndTheProgram) {
+  struct Case {
+    const char* name;
+    void (*before)(int);
+    void (*after)(int);
+  };
+  static void (*const ownHandler)(int) = [](int) {};
+  const Case cases[] = {{"default", SIG_DFL, SIG_IGN}, {"the program's own", ownHandler, ownHandler}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    void (*const saved)(int) = signal(SIGPIPE, c.before);
+    auto application = processor.createApplication();
+    ASSERT_TRUE(application->connect());
+    EXPECT_EQ(signal(SIGPIPE, saved), c.after);
+    application->quitWithoutSaving();
+  }
+}
+
 TEST_F(LibreOfficeTest, QuitEndsTheOfficeItStartedWithoutSaving) {
   auto application = processor.createApplication();
   auto document = processor.createDocument();

@@ -1,5 +1,6 @@
 #include "word/libreoffice/office_session.h"
 
+#include <signal.h>
 #include <unistd.h>
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
@@ -72,6 +73,14 @@ class QuitListener : public cppu::WeakImplHelper1<css::frame::XTerminateListener
   uint64_t m_connection;
 };
 
+// The bridge's writer thread sends on the office's pipe without MSG_NOSIGNAL: a send just after
+// the office ended would raise SIGPIPE and end this program instead of failing. A handler of the
+// program's own is left in place.
+void ignoreBrokenPipes() {
+  struct sigaction current {};
+  if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) signal(SIGPIPE, SIG_IGN);
+}
+
 std::string pipeName() {
   std::random_device random;
   return "tolvane_" + std::to_string(getpid()) + "_" + std::to_string(random());
@@ -121,6 +130,7 @@ WordStatus OfficeSession::startAndConnect() {
     return WordStatus::unreachable("LibreOffice's UNO runtime does not start: " + utf8(exception.Message));
   }
 
+  ignoreBrokenPipes();
   const std::string pipe = pipeName();
   std::vector<std::string> arguments = {"--accept=pipe,name=" + pipe + ";urp;", "--nologo", "--nodefault",
                                         "--norestore", "--nolockcheck"};

@@ -40,7 +40,7 @@ ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const s
   }
   DefineTexts(writes);
 
-  std::string page = html::WithCrLfLineEnds(copy.currentDocument()->markupText());
+  std::string page = html::WithCrLfLineEnds(copy.currentDocument()->templateText());
   const std::vector<std::string_view> lineViews(lines.begin(), lines.end());
   const std::optional<TemplateEncoding> encoding =
       TemplateEncodingFor(live->encoding(), Recombine(page, lineViews));

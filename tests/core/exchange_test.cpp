@@ -496,6 +496,8 @@ TEST_F(ExchangeTest, ExportThenImportGivesThePageBackInItsEncoding) {
       {"UTF-8 byte order mark before another declaration",
        "\xEF\xBB\xBF<meta charset=windows-1252><p>\xC3\xA9</p>\n", "utf-8"},
       {"shift_jis", "<meta charset=shift_jis><p>\x82\xA0</p><script>s='\x82\xA0'</script>\n", "shift_jis"},
+      {"bytes windows-874 does not define",
+       "<meta charset=\"windows-874\"><script>x=\"\xDB\"</script><p>a\xDB\n", "windows-874"},
       {"UTF-16LE", "\xFF\xFE<\0p\0>\0\xAC\x20<\0/\0p\0>\0\n\0"s, "utf-16le"},
       {"UTF-16BE", "\xFE\xFF\0<\0p\0>\x20\xAC\0<\0/\0p\0>\0\n"s, "utf-16be"},
   };

@@ -30,8 +30,9 @@ struct ExportResult {
 // import gives the page back; a row it cannot carry is marked in its line and listed in the result.
 // The template starts with a line that records the page's encoding where the import could not tell
 // it otherwise. Works on a copy of the live document: the page shown, its unsaved edits and its
-// modified flag stay as they are. Both files are UTF-8 with CR LF line ends, and are replaced
-// together or not at all. A page without document writes nothing. On failure the message names
+// modified flag stay as they are. Both files are UTF-8 with CR LF line ends (bytes the page's
+// encoding does not define stay in the template as they are), and are replaced together or not
+// at all. A page without document writes nothing. On failure the message names
 // the file and the reason.
 ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const std::string& pagePath,
                             const std::string& exportFolder, const ProgressCallback& progress = {},

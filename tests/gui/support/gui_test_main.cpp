@@ -5,6 +5,7 @@
 #include "document/ui/page_scheme.h"
 #include "shell/startup.h"
 #include "support/gui_test_registry.h"
+#include "support/window_manager.h"
 
 std::vector<GuiTestFactory>& guiTests() {
   static std::vector<GuiTestFactory> tests;
@@ -21,8 +22,9 @@ int main(int argc, char* argv[]) {
   tolvane::ui::registerPageScheme();
   QApplication application(argc, argv);
   application.setApplicationDisplayName(QStringLiteral("Tolvane"));
-  application.setQuitOnLastWindowClosed(false);
-  tolvane::ui::useIconTheme();  // the tests close main windows on purpose
+  application.setQuitOnLastWindowClosed(false);  // the tests close main windows on purpose
+  tolvane::ui::useIconTheme();
+  const TestWindowManager windowManager;
   std::vector<std::unique_ptr<QObject>> tests;
   for (const GuiTestFactory& make : guiTests()) tests.push_back(make());
   const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

@@ -83,7 +83,14 @@ void TTagsList::FreeGroups() {
   m_model->beginRebuild();
   if (m_word) m_word->editor().GroupsFreed();
   m_blocks.clear();
+  endRebuild();
+}
+
+void TTagsList::endRebuild() {
   m_model->endRebuild();
+  // A view without a current row makes its first row current when it gets the focus by any means
+  // but a click (the window activated, a press on its caption), and that would load the row.
+  m_view->setCurrentIndex(QModelIndex());
 }
 
 bool TTagsList::rebuild() {
@@ -91,7 +98,7 @@ bool TTagsList::rebuild() {
   if (m_word) m_word->editor().GroupsFreed();
   m_blocks.clear();
   const bool complete = ScanDocument(m_blocks, m_browser, m_settings);
-  m_model->endRebuild();
+  endRebuild();
   m_selectedTag.clear();
   retranslateUi();
   return complete;

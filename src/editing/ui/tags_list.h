@@ -61,6 +61,8 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   void documentComplete() override { Rescan(); }
 
   void FreeGroups();
+  // Ends a rebuild of the list: no row is current or selected until the user picks one.
+  void endRebuild();
   // The edit of one group: writes text into its blocks and shows the changed page.
   html::FileStatus applyTextTo(TDuplTags& group, const std::string& text);
   // Scans the live document into the list; false when the scan met an element it cannot handle.

@@ -1,0 +1,102 @@
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include "document/ui/web_browser.h"
+#include "editing/ui/edit_text.h"
+#include "editing/ui/tags_list.h"
+#include "settings/ui/options_dialog.h"
+#include "support/gui_test_registry.h"
+#include "support/main_window_fixture.h"
+#include "support/modal.h"
+
+using namespace tolvane::ui;
+
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+
+// The commands after which the tags list is built anew.
+enum class Rebuild { Open, OptionsOk, ContentUndo, SaveAs, ImportResult };
+
+// Runs the command on the open page gui_page.html and waits until the view shows the new list.
+bool rebuildBy(MainWindowFixture& f, Rebuild command) {
+  QSignalSpy shown(f.window().webBrowser(), &WebBrowser::documentShown);
+  switch (command) {
+    case Rebuild::Open:
+      return f.open(f.page("scripts.html"));
+    case Rebuild::OptionsOk:
+      whenModal<TfrmOptions>([](TfrmOptions* options) {
+        QTest::mouseClick(options->findChild<QAbstractButton*>("btnOK"), Qt::LeftButton);
+      });
+      f.trigger("Optionen1");
+      break;
+    case Rebuild::ContentUndo:
+      f.selectRow(2);
+      if (!f.insert("Hello")) return false;
+      shown.clear();
+      f.trigger("btnContentUndo");
+      break;
+    case Rebuild::SaveAs:
+      f.window().setSavePathChooser([&f] { return f.folder() + "/copy.html"; });
+      f.trigger("mniSichernals");
+      break;
+    case Rebuild::ImportResult:
+      f.window().LoadHTMLFile(f.page("scripts.html"));
+      break;
+  }
+  return !shown.isEmpty() || shown.wait(kTimeoutMs);
+}
+
+// Clicks a row of the list as the user does: the window manager activates the list's window
+// first, then the click arrives.
+void clickRow(QTableView* list, int row) {
+  list->window()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(list->window()));
+  const QRect rect = list->visualRect(list->model()->index(row, 1));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+}  // namespace
+
+// The tags list after it has been built anew: nothing selected until the user selects.
+class ListAfterRebuildTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theFirstClickSelectsTheClickedRow_data() {
+    QTest::addColumn<Rebuild>("command");
+    QTest::newRow("Open") << Rebuild::Open;
+    QTest::newRow("Options OK") << Rebuild::OptionsOk;
+    QTest::newRow("content undo") << Rebuild::ContentUndo;
+    QTest::newRow("Save as") << Rebuild::SaveAs;
+    QTest::newRow("an import result loaded") << Rebuild::ImportResult;
+  }
+  void theFirstClickSelectsTheClickedRow() {
+    QFETCH(Rebuild, command);
+    // With the filter on, a row with copies asks before it shows the next: a wrong row asks too.
+    MainWindowFixture f(QStringLiteral("[MainOptions]\r\nItemsFilter=1\r\nAutoSave=0\r\n"));
+    QVERIFY(f.open(f.page("gui_page.html")));
+    QVERIFY(rebuildBy(f, command));
+    f.questions.clear();
+    QTableView* list = f.window().tagsList()->lvTags();
+    TTagsList* tagsList = f.window().tagsList();
+
+    tagsList->activateWindow();  // as a press on its caption does
+    QVERIFY(QTest::qWaitForWindowActive(tagsList));
+    QVERIFY(!list->currentIndex().isValid());
+    QVERIFY(!list->selectionModel()->hasSelection());
+    QCOMPARE(f.window().editor()->RichEdit()->toPlainText(), QString());
+
+    clickRow(list, 2);
+    QCOMPARE(list->currentIndex().row(), 2);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(f.window().editor()->RichEdit()->toPlainText(), list->model()->index(2, 1).data().toString());
+    QVERIFY2(f.questions.isEmpty(), qPrintable(f.questions.join('|')));
+  }
+};
+
+TOLVANE_GUI_TEST(ListAfterRebuildTest);
+#include "list_after_rebuild_test.moc"

@@ -277,6 +277,11 @@ void TfrmTranslator::closeEvent(QCloseEvent* event) {
   if (!m_document->queryClose()) return event->ignore();
   reportSettingsStatus(m_docks->saveLayout(m_settingsPath, *m_tagsList, *m_editor));
   event->accept();
+  // The floating tool windows and hosts are windows of their own: left on screen, they would
+  // keep the program running without its main window.
+  for (QWidget* child : findChildren<QWidget*>())
+    if (child->isWindow() && child->isVisible()) child->hide();
+  emit closed();
 }
 
 void TfrmTranslator::retranslateUi() {

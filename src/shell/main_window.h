@@ -56,6 +56,10 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   // Makes path the current file and shows it (after the question about unsaved edits).
   void LoadHTMLFile(const QString& path);
 
+ signals:
+  // The user closed the window and it agreed (unsaved edits settled): the program ends.
+  void closed();
+
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -23,6 +23,9 @@ int runDesktopProgram(QApplication& application) {
   useIconTheme();
 
   TfrmTranslator window(settingsPath());
+  // Queued: the window finishes closing before the loop ends.
+  QObject::connect(&window, &TfrmTranslator::closed, &application, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
   QSplashScreen logo(logoPixmap(), Qt::WindowStaysOnTopHint);
   logo.show();
   // A timer rather than a sleep: the logo is painted and the system sees a live program meanwhile.

@@ -11,9 +11,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTest>
+#include <QWindow>
 
 #include "document/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
@@ -323,6 +325,49 @@ class MainWindowTest : public QObject {
     const bool opened = newPageOpened;
     QCOMPARE(f.window().document()->currentFile(), opened ? second : first);
     QCOMPARE(f.window().document()->isModified(), !opened);
+  }
+
+  // Closing asks the window manager's way (the close box, Alt+F4) or through File > Exit; the
+  // floating tool windows must not keep the program alive.
+  void closingTheMainWindowEndsTheProgram_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("File > Exit") << true << false << QMessageBox::NoButton << true;
+    QTest::newRow("the close box") << false << false << QMessageBox::NoButton << true;
+    QTest::newRow("edited, Yes to the question") << false << true << QMessageBox::Yes << true;
+    QTest::newRow("edited, No to the question") << true << true << QMessageBox::No << true;
+    QTest::newRow("edited, Cancel to the question") << true << true << QMessageBox::Cancel << false;
+  }
+  void closingTheMainWindowEndsTheProgram() {
+    QFETCH(bool, byMenu);
+    QFETCH(bool, edited);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, ends);
+    MainWindowFixture f;
+    QVERIFY(f.open(f.page("gui_page.html")));
+    f.trigger("mniInplaceEditor");
+    if (edited) {
+      f.selectRow(2);
+      QVERIFY(f.insert("Hello"));
+      f.answers = {answer};
+    }
+    QVERIFY(f.window().tagsList()->isWindow() && f.window().tagsList()->isVisible());
+    QVERIFY(f.window().editor()->isWindow() && f.window().editor()->isVisible());
+    QSignalSpy closed(&f.window(), &TfrmTranslator::closed);
+    if (byMenu)
+      f.trigger("Beenden1");
+    else
+      f.window().windowHandle()->close();  // what the window manager's close request does
+    QCOMPARE(closed.size(), ends ? 1 : 0);
+    QCOMPARE(f.window().isVisible(), !ends);
+    QCOMPARE(f.window().tagsList()->isVisible(), !ends);
+    QCOMPARE(f.window().editor()->isVisible(), !ends);
+    QStringList open;  // a window left on view keeps the program running
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible()) open << window->metaObject()->className();
+    QCOMPARE(open.isEmpty(), ends);
   }
 
   void unsavedEditsQuestionOnClose_data() {

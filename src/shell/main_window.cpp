@@ -20,6 +20,7 @@
 #include "editing/ui/tags_list.h"
 #include "settings/ui/language_switch.h"
 #include "shell/about_box.h"
+#include "shell/elided_label.h"
 #include "shell/user_messages.h"
 
 namespace tolvane::ui {
@@ -140,7 +141,7 @@ void TfrmTranslator::createToolBar() {
 }
 
 void TfrmTranslator::createCentralArea() {
-  m_titlePanel = new QLabel;
+  m_titlePanel = new ElidedLabel;
   m_titlePanel->setObjectName("TitlePanel");
   m_titlePanel->setAutoFillBackground(true);
   m_titlePanel->setFixedHeight(23);
@@ -169,7 +170,7 @@ void TfrmTranslator::createCentralArea() {
 void TfrmTranslator::createStatusBar() {
   constexpr int widths[] = {120, 150, 180, 50};
   for (size_t i = 0; i < m_statusPanels.size(); ++i) {
-    m_statusPanels[i] = new QLabel;
+    m_statusPanels[i] = new ElidedLabel;
     m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     m_statusPanels[i]->setMinimumWidth(widths[i]);
     statusBar()->addWidget(m_statusPanels[i], i == 3 ? 1 : 0);

@@ -15,6 +15,7 @@
 
 #include "document/text_normalization.h"
 #include "editing/ui/tags_list.h"
+#include "shell/elided_label.h"
 #include "shell/user_messages.h"
 
 namespace tolvane::ui {
@@ -26,7 +27,7 @@ TfrmEditText::TfrmEditText(TTagsList& tags, const settings::TGlobalVars& setting
       m_edit(new QPlainTextEdit),
       m_toolBar(new QToolBar),
       m_setText(new QPushButton),
-      m_status(new QLabel) {
+      m_status(new ElidedLabel) {
   setObjectName("EditText");
   m_edit->setObjectName("RichEdit");
   m_setText->setObjectName("btnSetText");

@@ -7,20 +7,22 @@
 namespace tolvane::html {
 namespace {
 
-// Whether our own tokenizer, reading code as the element's content and then its end tag, ends the
-// element exactly there; asking the tokenizer keeps this rule the parser's own.
-bool endsRightAfter(std::string_view code, std::string_view element) {
+// Whether our own tokenizer, reading code as the element's content and then what ends it, ends
+// the element exactly there; asking the tokenizer keeps this rule the parser's own.
+bool endsRightAfter(std::string_view code, std::string_view element, CodeEnd end) {
   const uint32_t traits = tagTraits(element);
   if (traits & kPlaintext) return true;  // nothing ends it
   const Tokenizer::State state =
       traits & kScriptData ? Tokenizer::State::ScriptData : Tokenizer::State::RawText;
-  const std::string probe = std::string(code) + "</" + std::string(element) + ">";
+  std::string probe(code);
+  if (end == CodeEnd::EndTag) probe += "</" + std::string(element) + ">";
   Tokenizer tokenizer(probe);
   tokenizer.switchTo(state);
   tokenizer.setLastStartTag(element);
   Token token;
   while (tokenizer.next(token) && token.type == TokenType::Character) {
   }
+  if (end == CodeEnd::EndOfPage) return token.type == TokenType::EndOfFile;
   return token.type == TokenType::EndTag && token.range.begin == code.size();
 }
 
@@ -53,8 +55,8 @@ std::string breakUpEndTags(std::string_view code, std::string_view element) {
 
 }  // namespace
 
-std::string rawTextAsWritten(std::string_view code, std::string_view element) {
-  if (endsRightAfter(code, element)) return std::string(code);
+std::string rawTextAsWritten(std::string_view code, std::string_view element, CodeEnd end) {
+  if (endsRightAfter(code, element, end)) return std::string(code);
   return breakUpEndTags(code, element);
 }
 

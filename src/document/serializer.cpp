@@ -122,10 +122,13 @@ std::string Serializer::write(const Document& document, NodeId root, Target targ
       writer.copySource(cursor, n.outer.begin);
       const std::string& text = document.m_textEdits[static_cast<size_t>(n.edit)];
       switch (n.textKind) {
-        case TextKind::RawText:
-          writer.writeText(rawTextAsWritten(text, document.lowerName(document.node(n.parent))),
+        case TextKind::RawText: {
+          const Node& element = document.node(n.parent);
+          const CodeEnd end = element.endTag.empty() ? CodeEnd::EndOfPage : CodeEnd::EndTag;
+          writer.writeText(rawTextAsWritten(text, document.lowerName(element), end),
                            Codec::Fallback::ScriptEscape);
           break;
+        }
         case TextKind::CData:
           writer.writeText(escapeCData(text), Codec::Fallback::CharacterReference);
           break;

@@ -159,6 +159,25 @@ TEST(DocumentEdit, ScriptCodeCannotEndItsElementEarly) {
   }
 }
 
+// A script left open runs to the end of the page: its code only must not end it.
+TEST(DocumentEdit, CodeOfAScriptLeftOpenEndsWithThePage) {
+  struct Case {
+    const char* code;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"<!-- w('<script>')", "<!-- w('<script>')"},
+      {"w('</script>')", "w('<\\/script>')"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto doc = load("<p>before</p><script>old()");
+    first(*doc, "SCRIPT").setScriptCode(c.code);
+    EXPECT_EQ(doc->markup(), std::string("<p>before</p><script>") + c.written);
+    EXPECT_EQ(first(*load(doc->markup()), "SCRIPT").scriptCode(), c.written);
+  }
+}
+
 TEST(DocumentEdit, StyleCodeCannotEndItsElementEarly) {
   auto doc = load("<style>p{}</style><p>after</p>");
   first(*doc, "STYLE").setTextContent("a::after { content: '</style>'; }");

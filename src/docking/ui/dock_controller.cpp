@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QRubberBand>
 #include <QStatusBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "docking/ui/dock_host.h"
@@ -61,6 +62,7 @@ struct DockController::Target {
 DockController::DockController(QMainWindow& mainWindow) : QObject(&mainWindow), m_main(mainWindow) {
   // Panels may hold the two windows side by side or as tabs; no animation, a drop lands at once.
   m_main.setDockOptions(QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+  m_main.installEventFilter(this);
 }
 
 DockController::~DockController() = default;
@@ -352,17 +354,39 @@ void DockController::restoreLayout(const QString& iniPath, TDockableForm& tagsLi
   const DockLayout layout = docking::LoadDockLayout(iniPath.toStdString());
   if (m_main.isVisible()) return applyLayout(layout, tagsList, editor);
   m_pending = std::make_unique<PendingLayout>(PendingLayout{layout, &tagsList, &editor});
-  m_main.installEventFilter(this);
 }
 
 bool DockController::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &m_main && event->type() == QEvent::WinIdChange)
+    QMetaObject::invokeMethod(this, &DockController::keepWindowsAboveMain, Qt::QueuedConnection);
   if (watched == &m_main && event->type() == QEvent::Show && m_pending) {
-    m_main.removeEventFilter(this);
     const std::unique_ptr<PendingLayout> pending = std::move(m_pending);
     if (pending->tagsList && pending->editor)
       applyLayout(pending->layout, *pending->tagsList, *pending->editor);
   }
   return QObject::eventFilter(watched, event);
+}
+
+void DockController::keepWindowsAboveMain() {
+  // Qt ties a floating window to its parent's native window when it makes it. The main window's
+  // native window is made anew when the page view first needs another kind of surface; the old
+  // tie is then lost, and the window manager would let the main window cover the tool windows.
+  // The window manager learns of a new tie only when a window is shown.
+  QWindow* main = m_main.windowHandle();
+  if (!main) return;
+  auto tie = [main](QWidget& window) {
+    if (!window.isWindow() || !window.windowHandle() || window.windowHandle()->transientParent() == main) return;
+    window.windowHandle()->setTransientParent(main);
+    if (!window.isVisible()) return;
+    window.hide();
+    window.show();
+  };
+  for (TDockableForm* form : m_forms) {
+    if (!form->isWindow()) continue;
+    TDockableForm::MoveGuard keep(*form);  // not a hide or show of the user's
+    tie(*form);
+  }
+  for (DockHost* host : m_hosts) tie(*host);
 }
 
 html::FileStatus DockController::saveLayout(const QString& iniPath, const TDockableForm& tagsList,

@@ -82,6 +82,9 @@ class DockController : public QObject {
   void floatAt(TDockableForm& form, QRect bounds);
   void closeHost(DockHost* host);
   void showPreview(const QRect& rect);
+  // Ties the floating tool windows and the hosts to the main window's current native window, so
+  // that they stay above it.
+  void keepWindowsAboveMain();
   QSize clientSize() const;
 
   docking::DockLayout layout(const TDockableForm& tagsList, const TDockableForm& editor) const;

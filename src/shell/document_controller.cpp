@@ -25,13 +25,14 @@ bool DocumentController::settleUnsavedEdits() {
   }
 }
 
-void DocumentController::open(const PathChooser& choosePath) {
+void DocumentController::open() {
   if (!settleUnsavedEdits()) return;
-  m_state.CurrentFileName.clear();  // a cancelled dialog leaves no current file; the page stays on view
-  m_state.DocModified = false;
-  emit stateChanged();
-  const QString path = choosePath();
-  if (!path.isEmpty()) load(path);
+  // The file is kept until another is chosen: a page on view without its file would take later
+  // edits (and the save on closing) nowhere.
+  const QString path = m_chooseOpenPath();
+  if (path.isEmpty()) return;
+  m_state.DocModified = false;  // the edits the user chose to drop go with the page
+  load(path);
 }
 
 bool DocumentController::load(const QString& path) {
@@ -51,18 +52,27 @@ void DocumentController::reload() {
 }
 
 bool DocumentController::save() {
+  if (m_state.CurrentFileName.empty()) return saveToChosenFile();
   const bool saved = reportFileStatus(m_window, SaveCurrentDocument(m_browser, m_state));
   emit stateChanged();
   return saved;
 }
 
-void DocumentController::saveAs(const PathChooser& choosePath) {
-  if (!m_browser.currentDocument() || !settleUnsavedEdits()) return;
-  const QString path = choosePath();
-  if (path.isEmpty()) return;
+void DocumentController::saveAs() {
+  if (!m_browser.currentDocument()) return;
+  // Without a file, the question's Yes would itself ask for one.
+  if (!m_state.CurrentFileName.empty() && !settleUnsavedEdits()) return;
+  saveToChosenFile();
+}
+
+bool DocumentController::saveToChosenFile() {
+  if (!m_browser.currentDocument()) return false;
+  const QString path = m_chooseSavePath();
+  if (path.isEmpty()) return false;
   const std::string target = QFileInfo(path).absoluteFilePath().toStdString();
-  if (!reportFileStatus(m_window, html::writeFileAtomically(target, GetPageMarkup(m_browser)))) return;
-  load(QString::fromStdString(target));
+  if (!reportFileStatus(m_window, html::writeFileAtomically(target, GetPageMarkup(m_browser)))) return false;
+  m_state.DocModified = false;
+  return load(QString::fromStdString(target));
 }
 
 void DocumentController::contentUndo() {

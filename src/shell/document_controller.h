@@ -26,23 +26,30 @@ class DocumentController : public QObject {
 
   DocumentController(BrowserView& browser, settings::TGlobalVars& settings, QWidget* window);
 
+  // Where Open and Save as get their file.
+  void setOpenPathChooser(PathChooser chooser) { m_chooseOpenPath = std::move(chooser); }
+  void setSavePathChooser(PathChooser chooser) { m_chooseSavePath = std::move(chooser); }
+
   DocumentState& state() { return m_state; }
   QString currentFile() const { return QString::fromStdString(m_state.CurrentFileName); }
   bool isModified() const { return m_state.DocModified; }
 
-  // Asks about unsaved edits (Yes saves, No drops them, Cancel stops), then forgets the current
-  // file, lets choosePath pick a page and loads it.
-  void open(const PathChooser& choosePath);
+  // Asks about unsaved edits (Yes saves, No drops them, Cancel stops), then lets the open path
+  // chooser pick a page and loads it. A cancelled choice changes nothing: the page on view keeps
+  // its file and its edits.
+  void open();
   // Loads path as the current page (no question). Returns false when it cannot be read.
   bool load(const QString& path);
   // Loads the current file again (nothing when there is none); unsaved edits are dropped.
   void reload();
   // Asks ResSaveDoc when there are unsaved edits; false when the user cancels or saving fails.
   bool settleUnsavedEdits();
-  // Writes the page over the current file. Returns false (after the message) when that fails.
+  // Writes the page over the current file; a page without a file asks for one as Save as does.
+  // Returns false (after the message) when that fails or the choice is cancelled.
   bool save();
-  // Asks about unsaved edits, lets choosePath pick a file, writes the page there and loads it from there.
-  void saveAs(const PathChooser& choosePath);
+  // Asks about unsaved edits, lets the save path chooser pick a file, writes the page there and
+  // loads it from there.
+  void saveAs();
   // Writes the page as it was before the last edit over the current file and loads it again.
   void contentUndo();
   // True when the window may close: no unsaved edits, or the user saved or dropped them.
@@ -57,8 +64,13 @@ class DocumentController : public QObject {
  private:
   BrowserView& m_browser;
   settings::TGlobalVars& m_settings;
+  // Lets the save path chooser pick a file, writes the page there and loads it from there.
+  bool saveToChosenFile();
+
   QWidget* m_window;
   DocumentState m_state;
+  PathChooser m_chooseOpenPath;
+  PathChooser m_chooseSavePath;
 };
 
 }  // namespace tolvane::ui

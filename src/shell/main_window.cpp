@@ -32,13 +32,13 @@ TfrmTranslator::TfrmTranslator(const QString& settingsPath, QWidget* parent)
       m_browser(new WebBrowser),
       m_document(new DocumentController(*m_browser, m_settings, this)) {
   setObjectName("frmTranslator");
-  m_chooseOpenPath = [this] {
+  setOpenPathChooser([this] {
     return QFileDialog::getOpenFileName(this, QString(), QString(), tr("HTML file (*.html *.htm)"));
-  };
-  m_chooseSavePath = [this] {
+  });
+  setSavePathChooser([this] {
     return QFileDialog::getSaveFileName(this, QString(), m_document->currentFile(),
                                         tr("HTML file (*.html *.htm);;All files (*)"));
-  };
+  });
   createActions();
   createMenus();
   createToolBar();
@@ -93,9 +93,9 @@ void TfrmTranslator::createActions() {
   for (QAction* language : {mniEnglish, mniDeutsch}) language->setCheckable(true);
   for (QAction* toggle : {mniTagList, mniInplaceEditor}) toggle->setCheckable(true);
 
-  connect(mniOffnen, &QAction::triggered, this, [this] { m_document->open(m_chooseOpenPath); });
+  connect(mniOffnen, &QAction::triggered, m_document, &DocumentController::open);
   connect(mniSichern, &QAction::triggered, m_document, &DocumentController::save);
-  connect(mniSichernals, &QAction::triggered, this, [this] { m_document->saveAs(m_chooseSavePath); });
+  connect(mniSichernals, &QAction::triggered, m_document, &DocumentController::saveAs);
   connect(btnContentUndo, &QAction::triggered, m_document, &DocumentController::contentUndo);
   connect(Beenden1, &QAction::triggered, this, &QWidget::close);
   connect(mniEnglish, &QAction::triggered, this, [this] { SwitchLanguage(settings::Language::English); });

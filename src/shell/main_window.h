@@ -47,8 +47,12 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   QLabel* statusPanel(int index) const { return m_statusPanels.at(static_cast<size_t>(index)); }
 
   // Where Open and Save as get their file; the file dialogs unless replaced (tests replace them).
-  void setOpenPathChooser(DocumentController::PathChooser chooser) { m_chooseOpenPath = std::move(chooser); }
-  void setSavePathChooser(DocumentController::PathChooser chooser) { m_chooseSavePath = std::move(chooser); }
+  void setOpenPathChooser(DocumentController::PathChooser chooser) {
+    m_document->setOpenPathChooser(std::move(chooser));
+  }
+  void setSavePathChooser(DocumentController::PathChooser chooser) {
+    m_document->setSavePathChooser(std::move(chooser));
+  }
 
   // Refreshes which commands are available.
   void SetCrls();
@@ -104,8 +108,6 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   TTagsList* m_tagsList = nullptr;
   TfrmEditText* m_editor = nullptr;
   DockController* m_docks = nullptr;
-  DocumentController::PathChooser m_chooseOpenPath;
-  DocumentController::PathChooser m_chooseSavePath;
   std::string m_pageTitle;
   TImport m_import;             // what the import wizard last handed over
   std::string m_settingsError;  // the failure of the last settings write; empty after a success

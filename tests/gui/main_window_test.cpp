@@ -370,6 +370,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(open.isEmpty(), ends);
   }
 
+  // Ctrl+O, then Escape in the file dialog: the page keeps its file, so no later edit is lost.
+  void cancelledOpenKeepsThePageAndItsFile_data() {
+    QTest::addColumn<bool>("autoSave");
+    QTest::newRow("AutoSave writes the next edit at once") << true;
+    QTest::newRow("Yes to the question on closing writes it") << false;
+  }
+  void cancelledOpenKeepsThePageAndItsFile() {
+    QFETCH(bool, autoSave);
+    MainWindowFixture f(QStringLiteral("[MainOptions]\r\nAutoSave=%1\r\n").arg(autoSave ? 1 : 0));
+    const QString page = f.page("gui_page.html");
+    QVERIFY(f.open(page));
+    f.window().setOpenPathChooser([] { return QString(); });  // the dialog cancelled
+    f.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QTest::keyClick(&f.window(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.window().document()->currentFile(), page);
+    QCOMPARE(f.window().windowTitle().remove("[*]"), page);
+    QVERIFY(enabled(f, "mniSichernals"));
+
+    f.selectRow(2);
+    QVERIFY(f.insert("Hello"));
+    if (!autoSave) QVERIFY(f.window().close());  // answered Yes
+    QVERIFY(readFile(page).contains("<h1 id=\"heading\">Hello</h1>"));
+    QVERIFY(f.questions.size() == (autoSave ? 0 : 1));
+  }
+
   void unsavedEditsQuestionOnClose_data() {
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("closed");

@@ -1,6 +1,5 @@
 #include "document/document.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "document/ascii.h"
@@ -31,29 +30,6 @@ std::string collapseSpace(std::string_view text) {
     out += c;
   }
   return out;
-}
-
-// value, which replaces the text source reads as without its NULs, with the NULs of source kept
-// where value leaves the text as it was: in the part before the first changed character and in
-// the part after the last one. A value with NULs of its own is taken as it is.
-std::string keepingNuls(std::string_view source, std::string_view value) {
-  if (source.find('\0') == std::string_view::npos || value.find('\0') != std::string_view::npos)
-    return std::string(value);
-  std::vector<size_t> at;  // where each character of the text without NULs stands in source
-  at.reserve(source.size());
-  for (size_t i = 0; i < source.size(); ++i)
-    if (source[i] != '\0') at.push_back(i);
-  size_t prefix = 0;
-  while (prefix < at.size() && prefix < value.size() && source[at[prefix]] == value[prefix]) ++prefix;
-  size_t suffix = 0;
-  while (suffix < at.size() - prefix && suffix < value.size() - prefix &&
-         source[at[at.size() - 1 - suffix]] == value[value.size() - 1 - suffix])
-    ++suffix;
-  const size_t prefixEnd = prefix < at.size() ? at[prefix] : source.size();
-  const size_t suffixBegin = std::max(prefixEnd, suffix < at.size() ? at[at.size() - 1 - suffix] + 1 : 0);
-  return std::string(source.substr(0, prefixEnd)) +
-         std::string(value.substr(prefix, value.size() - prefix - suffix)) +
-         std::string(source.substr(suffixBegin));
 }
 
 }  // namespace
@@ -176,8 +152,8 @@ std::unique_ptr<Document> Document::clone() const {
 
 std::string Document::textOf(const Node& text) const {
   if (text.edit < 0) return sourceTextOf(text);
-  std::string edited = m_textEdits[static_cast<size_t>(text.edit)];
-  if (text.textKind == TextKind::Data) std::erase(edited, '\0');  // kept from the source, see setText
+  std::string edited = m_textEdits[static_cast<size_t>(text.edit)].value;
+  if (text.textKind == TextKind::Data) std::erase(edited, '\0');  // as the page will read
   return edited;
 }
 
@@ -195,9 +171,7 @@ void Document::setText(NodeId text, std::string_view value) {
     n.edit = -1;  // back to what the source says: its bytes are written again as they were
     return;
   }
-  std::string edit(value);
-  if (n.textKind == TextKind::Data)
-    edit = keepingNuls(decodeText(n.outer.in(m_source), n.textKind, m_sourceCodec.get()), value);
+  TextEdit edit{std::string(value), keptPieces(m_source, n.outer, n.textKind, *m_sourceCodec, value)};
   if (n.edit < 0) {
     n.edit = static_cast<int32_t>(m_textEdits.size());
     m_textEdits.push_back(std::move(edit));

@@ -11,6 +11,7 @@
 #include "document/element.h"
 #include "document/encoding.h"
 #include "document/node.h"
+#include "document/text_pieces.h"
 #include "document/text_range.h"
 #include "document/tokenizer.h"
 
@@ -87,6 +88,10 @@ class Document {
   struct TagName {
     std::string lower, upper;
   };
+  struct TextEdit {
+    std::string value;
+    std::vector<TextPiece> pieces;  // how it is written, keeping source bytes; empty: value as a whole
+  };
   struct AttributeEdit {
     std::string name;  // for added attributes; empty for a changed one
     std::string value;
@@ -97,7 +102,8 @@ class Document {
   NodeId appendNode(Node node);
 
   std::string sourceTextOf(const Node& text) const;
-  // Sets the text of a text node.
+  // Sets the text of a text node. Where the new text leaves the old one as it was, its source's
+  // bytes are kept (see keptPieces).
   void setText(NodeId text, std::string_view value);
   // Inserts a new text node holding value as child of parent, before next (kNoNode: at the end),
   // at the source offset where.
@@ -118,7 +124,7 @@ class Document {
   std::vector<NodeId> m_all;
   NodeId m_html = kNoNode;
 
-  std::vector<std::string> m_textEdits;                        // indexed by Node::edit
+  std::vector<TextEdit> m_textEdits;                           // indexed by Node::edit
   std::unordered_map<uint32_t, std::string> m_attributeEdits;  // attribute index → new value
   std::unordered_map<NodeId, std::vector<AttributeEdit>> m_addedAttributes;
   bool m_edited = false;

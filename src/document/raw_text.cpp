@@ -5,11 +5,9 @@
 #include "document/tokenizer.h"
 
 namespace tolvane::html {
-namespace {
 
-// Whether our own tokenizer, reading code as the element's content and then what ends it, ends
-// the element exactly there; asking the tokenizer keeps this rule the parser's own.
-bool endsRightAfter(std::string_view code, std::string_view element, CodeEnd end) {
+// Asking our own tokenizer keeps this rule the parser's own.
+bool codeKeepsItsEnd(std::string_view code, std::string_view element, CodeEnd end) {
   const uint32_t traits = tagTraits(element);
   if (traits & kPlaintext) return true;  // nothing ends it
   const Tokenizer::State state =
@@ -26,6 +24,8 @@ bool endsRightAfter(std::string_view code, std::string_view element, CodeEnd end
   return token.type == TokenType::EndTag && token.range.begin == code.size();
 }
 
+namespace {
+
 // A name counts only where the tokenizer ends it (white space, "/" or ">"): "</scripts" is no end tag.
 bool nameAt(std::string_view code, size_t at, std::string_view name) {
   if (code.size() - at <= name.size() || !equalsIgnoringAsciiCase(code.substr(at, name.size()), name))
@@ -34,6 +34,8 @@ bool nameAt(std::string_view code, size_t at, std::string_view name) {
   return after == '\t' || after == '\n' || after == '\f' || after == '\r' || after == ' ' || after == '/' ||
          after == '>';
 }
+
+}  // namespace
 
 // In script code after "<!--" a "<script" would make the tokenizer skip the real end tag.
 std::string breakUpEndTags(std::string_view code, std::string_view element) {
@@ -51,13 +53,6 @@ std::string breakUpEndTags(std::string_view code, std::string_view element) {
     }
   }
   return out;
-}
-
-}  // namespace
-
-std::string rawTextAsWritten(std::string_view code, std::string_view element, CodeEnd end) {
-  if (endsRightAfter(code, element, end)) return std::string(code);
-  return breakUpEndTags(code, element);
 }
 
 }  // namespace tolvane::html

@@ -9,11 +9,14 @@ namespace tolvane::html {
 // element left open).
 enum class CodeEnd { EndTag, EndOfPage };
 
-// Edited code of a SCRIPT, STYLE or other raw text element (name in lower case) as the serializer
-// writes it. The code is written as it is when the tokenizer, reading it as the element's content,
-// ends the element right after it, where its end comes. Otherwise each end tag of the element in
-// it is broken up ("<\/script"), and in script code that opens a comment ("<!--") each "<script"
-// too ("<\script"); script strings read both the same.
-std::string rawTextAsWritten(std::string_view code, std::string_view element, CodeEnd end);
+// Whether edited code of a SCRIPT, STYLE or other raw text element (name in lower case) can be
+// written as it is: the tokenizer, reading it as the element's content, ends the element right
+// after it, where its end comes.
+bool codeKeepsItsEnd(std::string_view code, std::string_view element, CodeEnd end);
+
+// Code that cannot be written as it is, made safe: each end tag of the element in it broken up
+// ("<\/script"), and in script code that opens a comment ("<!--") each "<script" too ("<\script");
+// script strings read both the same.
+std::string breakUpEndTags(std::string_view code, std::string_view element);
 
 }  // namespace tolvane::html

@@ -49,6 +49,10 @@ std::string escapeAttribute(std::string_view value) {
   return out;
 }
 
+std::string asIs(std::string_view text) {
+  return std::string(text);
+}
+
 std::string escapeCData(std::string_view text) {
   std::string out(text);
   replaceAll(out, "]]>", "]]]]><![CDATA[>");
@@ -82,6 +86,19 @@ class Writer {
       m_doc.sourceCodec().encode(utf8, m_out, fallback);
     else
       m_out.append(utf8);
+  }
+
+  // Writes an edited text: its pieces, the kept ones as the source has them, or all of it.
+  template <typename Escape>
+  void writeEdit(std::string_view value, const std::vector<TextPiece>& pieces, Escape escape,
+                 Codec::Fallback fallback) {
+    if (pieces.empty()) return writeText(escape(value), fallback);
+    for (const TextPiece& piece : pieces) {
+      if (piece.kept.empty())
+        writeText(escape(piece.text), fallback);
+      else
+        copySource(piece.kept.begin, piece.kept.end);
+    }
   }
 
   void writeBytes(std::string_view bytes) { m_out.append(bytes); }
@@ -120,20 +137,23 @@ std::string Serializer::write(const Document& document, NodeId root, Target targ
     const Node& n = document.node(id);
     if (n.type == NodeType::Text && n.edit >= 0) {
       writer.copySource(cursor, n.outer.begin);
-      const std::string& text = document.m_textEdits[static_cast<size_t>(n.edit)];
+      const Document::TextEdit& edit = document.m_textEdits[static_cast<size_t>(n.edit)];
       switch (n.textKind) {
         case TextKind::RawText: {
           const Node& element = document.node(n.parent);
+          const std::string& name = document.lowerName(element);
           const CodeEnd end = element.endTag.empty() ? CodeEnd::EndOfPage : CodeEnd::EndTag;
-          writer.writeText(rawTextAsWritten(text, document.lowerName(element), end),
-                           Codec::Fallback::ScriptEscape);
+          if (codeKeepsItsEnd(edit.value, name, end))
+            writer.writeEdit(edit.value, edit.pieces, asIs, Codec::Fallback::ScriptEscape);
+          else
+            writer.writeText(breakUpEndTags(edit.value, name), Codec::Fallback::ScriptEscape);
           break;
         }
         case TextKind::CData:
-          writer.writeText(escapeCData(text), Codec::Fallback::CharacterReference);
+          writer.writeText(escapeCData(edit.value), Codec::Fallback::CharacterReference);
           break;
         default:
-          writer.writeText(escapeText(text), Codec::Fallback::CharacterReference);
+          writer.writeEdit(edit.value, edit.pieces, escapeText, Codec::Fallback::CharacterReference);
           break;
       }
       cursor = n.outer.end;

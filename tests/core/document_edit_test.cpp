@@ -341,21 +341,25 @@ TEST(DocumentEdit, SettingWhatTheDocumentAlreadySaysIsNoEdit) {
   EXPECT_EQ(doc->markup(), page);
 }
 
-// Browsers drop NUL in running text, so the program reads the text without them; an edit keeps
-// the NULs where it leaves the text as it was.
-TEST(DocumentEdit, NulsOfTheTextAroundAnEditStay) {
+// An edit keeps the source's bytes of what it leaves as it was: line ends, NULs (browsers drop them
+// in running text, so the program reads the text without them), references and stray bytes.
+TEST(DocumentEdit, SourceBytesAroundAnEditStay) {
   struct Case {
     std::string text, newText, written;
   };
-  const Case cases[] = {
+  const Case runningText[] = {
       {"\0 \0abc\0 "s, " xyz ", "\0 \0xyz\0 "s},
       {"\0abc"s, "xyz", "\0xyz"s},
-      {"a\0b\0c"s, "a\0b\0d"s, "a\0b\0d"s},
-      {"a\0b\0c"s, "abd", "a\0b\0d"s},
-      {"ab\0c"s, "xy", "xy"},
       {"\0\0"s, "x", "\0\0x"s},
+      {"\r\n  old\r\n", "\n  new\n", "\r\n  new\r\n"},
+      // The changed part goes as a whole, with the NULs of the new text only.
+      {"a\0b\0c"s, "abd", "abd"},
+      {"a\0b\0c"s, "a\0b\0d"s, "a\0b\0d"s},
+      // A kept CR before a new LF would read as one line end.
+      {"\r", "\n\nx", "\n\nx"},
+      {"&#32;old ", " new ", " new "},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : runningText) {
     SCOPED_TRACE(::testing::PrintToString(c.text) + " -> " + ::testing::PrintToString(c.newText));
     auto doc = Document::fromBytes("<p>" + c.text + "</p>");
     first(*doc, "P").replaceAdjacentText(Adjacent::AfterBegin, c.newText);
@@ -363,6 +367,25 @@ TEST(DocumentEdit, NulsOfTheTextAroundAnEditStay) {
     std::string withoutNuls = c.newText;
     std::erase(withoutNuls, '\0');
     EXPECT_EQ(first(*doc, "P").adjacentText(Adjacent::AfterBegin), withoutNuls);
+  }
+
+  // Script code keeps the bytes between the apostrophes of the strings that did not change.
+  const Case scripts[] = {
+      {"<script>\r\na('x');\0\r\nb('y')</script>"s, "z", "<script>\r\na('z');\0\r\nb('y')</script>"s},
+      {"<meta charset=windows-874><script>x=\"\xDB\"; a('x')</script>", "z",
+       "<meta charset=windows-874><script>x=\"\xDB\"; a('z')</script>"},
+      // A new apostrophe moves the stretches: the code is written as a whole.
+      {"<script>\r\na('x');</script>", "it's", "<script>\na('it's');</script>"},
+  };
+  for (const Case& c : scripts) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    auto doc = Document::fromBytes(c.text);
+    Element script = first(*doc, "SCRIPT");
+    std::string code = script.scriptCode();
+    code.replace(code.find("'x'") + 1, 1, c.newText);
+    script.setScriptCode(code);
+    EXPECT_EQ(doc->markup(), c.written);
+    EXPECT_EQ(first(*Document::fromBytes(doc->markup()), "SCRIPT").scriptCode(), code);
   }
 }
 

@@ -143,10 +143,13 @@ std::string Serializer::write(const Document& document, NodeId root, Target targ
           const Node& element = document.node(n.parent);
           const std::string& name = document.lowerName(element);
           const CodeEnd end = element.endTag.empty() ? CodeEnd::EndOfPage : CodeEnd::EndTag;
+          // Each language reads its own escape for a character the page's encoding cannot hold.
+          const Codec::Fallback fallback =
+              name == "style" ? Codec::Fallback::CssEscape : Codec::Fallback::ScriptEscape;
           if (codeKeepsItsEnd(edit.value, name, end))
-            writer.writeEdit(edit.value, edit.pieces, asIs, Codec::Fallback::ScriptEscape);
+            writer.writeEdit(edit.value, edit.pieces, asIs, fallback);
           else
-            writer.writeText(breakUpEndTags(edit.value, name), Codec::Fallback::ScriptEscape);
+            writer.writeText(breakUpEndTags(edit.value, name), fallback);
           break;
         }
         case TextKind::CData:

@@ -178,6 +178,24 @@ TEST(DocumentEdit, CodeOfAScriptLeftOpenEndsWithThePage) {
   }
 }
 
+// Code reads no character references: a character the page's encoding cannot hold is written in
+// the escape of the code's own language.
+TEST(DocumentEdit, CodeEscapesWhatTheEncodingCannotHold) {
+  struct Case {
+    const char* tag;
+    const char* code;
+    const char* written;
+  };
+  for (const Case& c : {Case{"SCRIPT", "alert('Dzie\xC5\x84')", "alert('Dzie\\u0144')"},
+                        Case{"STYLE", "p::after{content:'\xC5\x84'}", "p::after{content:'\\144 '}"}}) {
+    SCOPED_TRACE(c.tag);
+    const std::string tag = c.tag == std::string("SCRIPT") ? "script" : "style";
+    auto doc = load("<meta charset=windows-1252><" + tag + ">x</" + tag + ">");
+    first(*doc, c.tag).setTextContent(c.code);
+    EXPECT_EQ(doc->markup(), "<meta charset=windows-1252><" + tag + ">" + c.written + "</" + tag + ">");
+  }
+}
+
 TEST(DocumentEdit, StyleCodeCannotEndItsElementEarly) {
   auto doc = load("<style>p{}</style><p>after</p>");
   first(*doc, "STYLE").setTextContent("a::after { content: '</style>'; }");

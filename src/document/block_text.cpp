@@ -3,7 +3,6 @@
 #include "document/ascii.h"
 #include "document/browser_view.h"
 #include "document/document.h"
-#include "document/write_back.h"
 
 namespace tolvane {
 namespace {
@@ -11,11 +10,17 @@ namespace {
 using html::Adjacent;
 using html::Element;
 
-std::optional<std::string> quoted(std::optional<std::string> code, int32_t occurrence) {
-  if (!code) return std::nullopt;
-  std::optional<std::string_view> string = QuotedString(*code, occurrence);
-  if (!string) return std::nullopt;
-  return std::string(*string);
+// The strings between pairs of apostrophes, as the scan numbers them: string k between
+// apostrophes 2k - 1 and 2k.
+std::vector<std::pair<size_t, size_t>> quotedStrings(std::string_view code) {
+  std::vector<std::pair<size_t, size_t>> strings;
+  for (size_t open = code.find('\''); open != std::string_view::npos;) {
+    const size_t close = code.find('\'', open + 1);
+    if (close == std::string_view::npos) break;
+    strings.emplace_back(open + 1, close - open - 1);
+    open = code.find('\'', close + 1);
+  }
+  return strings;
 }
 
 std::string adjacent(Element element, bool inner) {
@@ -25,17 +30,33 @@ std::string adjacent(Element element, bool inner) {
 }  // namespace
 
 std::optional<std::string> ReadBlockText(const TTag& block) {
+  return BlockTextReader().read(block);
+}
+
+const BlockTextReader::Holder& BlockTextReader::holder(const TTag& block) {
+  HolderKey key{block.Browser, block.ElementID, block.ScriptKind, block.AttrName};
+  auto found = m_holders.find(key);
+  if (found != m_holders.end()) return found->second;
+  Holder holder;
+  html::Document* document = block.Browser ? block.Browser->currentDocument() : nullptr;
+  if (Element element = document ? document->elementByUniqueID(block.ElementID) : Element())
+    holder.code = block.ScriptKind == ScriptStringKind::ScriptCode ? element.scriptCode()
+                                                                   : element.attribute(block.AttrName);
+  if (holder.code) holder.strings = quotedStrings(*holder.code);
+  return m_holders.emplace(std::move(key), std::move(holder)).first->second;
+}
+
+std::optional<std::string> BlockTextReader::read(const TTag& block) {
   html::Document* document = block.Browser ? block.Browser->currentDocument() : nullptr;
   Element element = document ? document->elementByUniqueID(block.ElementID) : Element();
   if (!element) return std::nullopt;
 
-  switch (block.ScriptKind) {
-    case ScriptStringKind::ScriptCode:
-      return quoted(element.scriptCode(), block.Occurrence);
-    case ScriptStringKind::EventAttribute:
-      return quoted(element.attribute(block.AttrName), block.Occurrence);
-    case ScriptStringKind::None:
-      break;
+  if (block.ScriptKind != ScriptStringKind::None) {
+    const Holder& strings = holder(block);
+    if (block.Occurrence < 1 || static_cast<size_t>(block.Occurrence) > strings.strings.size())
+      return std::nullopt;
+    const auto [offset, length] = strings.strings[static_cast<size_t>(block.Occurrence) - 1];
+    return strings.code->substr(offset, length);
   }
 
   switch (element.kind()) {

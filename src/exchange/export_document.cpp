@@ -19,6 +19,8 @@ ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const s
   copy.show(live->clone());
 
   ExportResult result;
+  BlockTextReader texts;
+  const std::unique_ptr<html::Codec> pageEncoding = html::Codec::open(live->encoding());
   std::string text;
   std::vector<std::string> lines;
   std::deque<TTag> blocks;  // the blocks, pointed at the copy
@@ -27,7 +29,7 @@ ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const s
   for (size_t r = 0; r < rows; ++r) {
     const TDuplTags& group = *list.row(r).group;
     const size_t k = r + 1;
-    const RowLine row = MakeRowLine(group);
+    const RowLine row = MakeRowLine(group, texts, *pageEncoding);
     lines.push_back(ExchangeLine(k, row.text, row.carried));
     text += lines.back() + "\r\n";
     if (row.carried != RowCarried::Whole) result.keptRows.push_back(k);

@@ -31,6 +31,13 @@ ExchangeContext contextOf(const TTag& block) {
   return adjacentContext(block);
 }
 
+bool encodingHolds(const html::Codec& encoding, std::string_view text) {
+  std::string bytes, decoded;
+  encoding.encode(text, bytes, html::Codec::Fallback::CharacterReference);
+  encoding.decode(bytes, decoded);
+  return decoded == text;
+}
+
 std::string withoutLineBreaks(std::string text) {
   for (char& c : text)
     if (c == '\r' || c == '\n') c = ' ';
@@ -39,17 +46,19 @@ std::string withoutLineBreaks(std::string text) {
 
 }  // namespace
 
-RowLine MakeRowLine(const TDuplTags& group) {
+RowLine MakeRowLine(const TDuplTags& group, BlockTextReader& texts, const html::Codec& pageEncoding) {
   RowLine row;
   std::optional<std::string> line;
   std::optional<std::string> firstText;  // shown when no line carries any block
   for (size_t i = 0; i < group.Count(); ++i) {
     const TTag& block = group.GetTag(i);
-    const std::optional<std::string> text = ReadBlockText(block);
+    const std::optional<std::string> text = texts.read(block);
     if (!text) continue;
     const std::string_view trimmed = trimControlAndSpace(*text);
     if (!firstText) firstText = std::string(trimmed);
-    const std::optional<std::string> written = ExchangeText(trimmed, contextOf(block));
+    const ExchangeContext context = contextOf(block);
+    if (context == ExchangeContext::Verbatim && !encodingHolds(pageEncoding, trimmed)) continue;
+    const std::optional<std::string> written = ExchangeText(trimmed, context);
     if (written && !line) line = written;
     if (written && *written == *line) row.carriedBlocks.push_back(i);
   }

@@ -30,10 +30,13 @@ TEST(ReadBlockText, EveryBlockReadsAsItsRow) {
     BlockList list;
     ScanDocument(list, view, testing::allViews());
     ASSERT_GT(list.rowCount(), 0u);
+    BlockTextReader reader;  // reads many blocks, each script's strings in one pass
     for (const BlockRow& row : list.rows()) {
       std::optional<std::string> text = ReadBlockText(row.group->GetTag(0));
       ASSERT_TRUE(text) << row.text;
-      EXPECT_EQ(normalizeBlockText(*text), row.text);
+      EXPECT_EQ(normalizeBlockText(*text, row.group->GetTag(0).ScriptKind), row.text);
+      for (size_t i = 0; i < row.group->Count(); ++i)
+        EXPECT_EQ(reader.read(row.group->GetTag(i)), ReadBlockText(row.group->GetTag(i)));
     }
   }
 }

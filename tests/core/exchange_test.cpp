@@ -498,6 +498,11 @@ TEST_F(ExchangeTest, ExportThenImportGivesThePageBackInItsEncoding) {
       {"shift_jis", "<meta charset=shift_jis><p>\x82\xA0</p><script>s='\x82\xA0'</script>\n", "shift_jis"},
       {"bytes windows-874 does not define",
        "<meta charset=\"windows-874\"><script>x=\"\xDB\"</script><p>a\xDB\n", "windows-874"},
+      {"a byte windows-874 does not define in a script string",
+       "<meta charset=\"windows-874\"><script>x='a\xDB'; y='b'</script>\n", "windows-874"},
+      {"a NUL in a script string of a windows-1252 page",
+       "<meta charset=windows-1252><script>x='a\0b'</script><p onclick=\"f('c\0d')\">e\0f</p>\n"s,
+       "windows-1252"},
       {"UTF-16LE", "\xFF\xFE<\0p\0>\0\xAC\x20<\0/\0p\0>\0\n\0"s, "utf-16le"},
       {"UTF-16BE", "\xFE\xFF\0<\0p\0>\x20\xAC\0<\0/\0p\0>\0\n"s, "utf-16be"},
   };
@@ -508,8 +513,9 @@ TEST_F(ExchangeTest, ExportThenImportGivesThePageBackInItsEncoding) {
       auto result = html::Document::fromBytes(bytes);
       EXPECT_EQ(result->encoding(), c.encoding);
       EXPECT_EQ(testing::contentOf(*result), testing::contentOf(*testing::load(c.page)));
-      if (std::string_view(c.encoding).starts_with("utf-16"))
+      if (std::string_view(c.encoding).starts_with("utf-16")) {
         EXPECT_EQ(bytes.substr(0, 2), c.page.substr(0, 2));
+      }
     }
   }
 }

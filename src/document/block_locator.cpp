@@ -43,7 +43,7 @@ void SelectBlock(const TTag& block) {
       break;
     case html::ElementKind::General: {
       const std::string tag = element.tagName();
-      if (tag == "!" || IsTextTag(tag))
+      if (tag == "!" || IsTextContainer(element))
         selectAdjacent(element, block.Inner);
       else if (tag == "IMG" && !block.Inner)
         selectAdjacent(element, false);

@@ -70,9 +70,9 @@ std::optional<std::string> BlockTextReader::read(const TTag& block) {
       return adjacent(element, block.Inner);
     case html::ElementKind::General: {
       const std::string tag = element.tagName();
-      if (tag == "TITLE") return element.innerText();
+      if (IsPageTitle(element)) return element.innerText();
       if (tag == "META") return element.content();
-      if (tag == "!" || IsTextTag(tag)) return adjacent(element, block.Inner);
+      if (tag == "!" || IsTextContainer(element)) return adjacent(element, block.Inner);
       if (tag == "IMG") return block.Inner ? element.alt() : adjacent(element, false);
       return std::nullopt;
     }

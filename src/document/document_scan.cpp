@@ -147,10 +147,10 @@ class Scan {
       std::string adjacent = element.adjacentText(where);
       if (!trimControlAndSpace(adjacent).empty()) add(element, adjacent, inner, BlockClass::RunningText);
     };
-    if (IsTextTag(tag) && text) {
+    if (IsTextContainer(element) && text) {
       addIfNotBlank(Adjacent::AfterBegin, true);
       addIfNotBlank(Adjacent::AfterEnd, false);
-    } else if (tag == "TITLE" && text) {
+    } else if (IsPageTitle(element) && text) {
       add(element, element.innerText(), true, BlockClass::RunningText);
     } else if (tag == "!" && text) {
       addIfNotBlank(Adjacent::AfterEnd, false);

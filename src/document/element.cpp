@@ -41,6 +41,11 @@ bool Element::isComment() const {
   return n && n->type == NodeType::Comment;
 }
 
+bool Element::isForeign() const {
+  const Node* n = get();
+  return n && n->foreign;
+}
+
 ElementKind Element::kind() const {
   const Node* n = get();
   if (!n) return ElementKind::Undefined;

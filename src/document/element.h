@@ -33,6 +33,8 @@ class Element {
   std::string tagName() const;
   ElementKind kind() const;
   bool isComment() const;
+  // True for SVG and MathML elements.
+  bool isForeign() const;
 
   // The decoded text of the adjacent text node; empty when there is none.
   std::string adjacentText(Adjacent where) const;

@@ -21,4 +21,13 @@ bool IsTextTag(std::string_view tagName) {
   return false;
 }
 
+bool IsPageTitle(const html::Element& element) {
+  return !element.isForeign() && element.tagName() == "TITLE";
+}
+
+bool IsTextContainer(const html::Element& element) {
+  const std::string tag = element.tagName();
+  return IsTextTag(tag) || (tag == "TITLE" && element.isForeign());
+}
+
 }  // namespace tolvane

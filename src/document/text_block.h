@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/element.h"
+
 namespace tolvane {
 
 class BrowserView;
@@ -54,5 +56,11 @@ class TDuplTags {
 // True when the tag name, in any case, is one of the text containers whose leading and trailing
 // running text are blocks.
 bool IsTextTag(std::string_view tagName);
+
+// The page's title: an HTML TITLE, whose whole text is one block.
+bool IsPageTitle(const html::Element& element);
+// An element whose leading and trailing running text are blocks: a text container, or an SVG or
+// MathML TITLE (a tooltip that may hold markup, which a write of its whole text would drop).
+bool IsTextContainer(const html::Element& element);
 
 }  // namespace tolvane

@@ -247,11 +247,11 @@ bool DefineText(const TTag& block, std::string_view newText) {
       break;
     case ElementKind::General: {
       const std::string tag = element.tagName();
-      if (tag == "TITLE")
+      if (IsPageTitle(element))
         element.setTextContent(keepLayout(element.innerText(), fromBlockText(newText)));
       else if (tag == "META")
         element.setContent(keepLayout(element.content(), fromBlockText(newText)));
-      else if (tag == "!" || IsTextTag(tag))
+      else if (tag == "!" || IsTextContainer(element))
         writeAdjacent(element, block.Inner, newText);
       else if (tag == "IMG")
         writeImageCaption(element, block.Inner, newText);

@@ -59,6 +59,8 @@ const WriteCase kWriteCases[] = {
     {"markup_characters_are_text", "<p>old</p>", "old", "a < b & &nbsp c", "<p>a &lt; b &amp; &nbsp; c</p>",
      "a < b & &nbsp c|"},
     {"title", "<title> Old title </title>", "Old title", "New", "<title> New </title>", "New|"},
+    {"svg_title_is_running_text_around_its_markup", "<svg><title>Icon <b>bold</b> end</title></svg>", "Icon",
+     "Symbol", "<svg><title>Symbol <b>bold</b> end</title></svg>", "Symbol|bold|end|"},
     {"meta_content", "<meta name=description content=\"Describe\">", "Describe", "Beschreiben",
      "<meta name=description content=\"Beschreiben\">", "Beschreiben|"},
     {"image_alt", "<img src=a.png alt='Logo'>", "Logo", "Zeichen", "<img src=a.png alt=\"Zeichen\">",

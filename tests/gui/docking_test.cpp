@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRubberBand>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -218,10 +219,81 @@ class DockingTest : public QObject {
     QTRY_COMPARE(editor.height(), clientHeight / 3);
     // Dragged out again, it floats where it is dropped with its undocked size and the panel folds.
     const QSize undocked = editor.undockedBounds().size();
-    docks(f).dropAt(editor, QPoint(800, 500), QPoint(30, 8));
+    docks(f).dropAt(editor, QPoint(700, 500), QPoint(30, 8));  // with room for it on the screen
     QVERIFY(editor.isFloating());
-    QCOMPARE(editor.geometry(), QRect(QPoint(770, 492), undocked));
+    QCOMPARE(editor.geometry(), QRect(QPoint(670, 492), undocked));
     QTRY_COMPARE(docks(f).panelRect(DockPanel::Bottom).height(), 0);
+  }
+
+  // A panel opens to a third of the main window with a mouse drop, whatever the page on view, and
+  // again so at the next start.
+  void panelsOpenToAThirdWithAWidePageOnView_data() {
+    QTest::addColumn<bool>("left");
+    QTest::newRow("the tags list into the left panel") << true;
+    QTest::newRow("the editor into the bottom panel") << false;
+  }
+  void panelsOpenToAThirdWithAWidePageOnView() {
+    QFETCH(bool, left);
+    MainWindowFixture f;
+    placeWindows(f);
+    action(f, "mniInplaceEditor")->trigger();
+    QVERIFY(f.open(f.widePage()));
+    f.selectRow(2);  // the wide paragraph, into the editor too
+    auto extent = [left](TfrmTranslator& window) {
+      return left ? window.tagsList()->width() : window.editor()->height();
+    };
+    const int clientHeight = f.window().height() - f.window().menuWidget()->height();
+    const int third = left ? 646 / 3 : clientHeight / 3;
+    TDockableForm& form = left ? static_cast<TDockableForm&>(*f.window().tagsList()) : *f.window().editor();
+    const QPoint target = left ? inLeftPanel(f) : inBottomPanel(f);
+    dragTo(form, target);
+    releaseAt(form, target);
+    QVERIFY(docks(f).IsDockedIn(left ? DockPanel::Left : DockPanel::Bottom, form));
+    QTRY_COMPARE(extent(f.window()), third);
+    QVERIFY(f.window().close());
+
+    TfrmTranslator next(f.settingsPath());
+    next.setGeometry(20, 40, 646, 521);
+    next.show();
+    QTRY_COMPARE(extent(next), third);
+  }
+
+  // A collapsed panel takes a drop in a band along its edge of the main window, not only on its line.
+  void aDropNearACollapsedPanelDocksIntoIt_data() {
+    QTest::addColumn<bool>("left");
+    QTest::newRow("left panel, 40 pixels to its right") << true;
+    QTest::newRow("bottom panel, 35 pixels above it") << false;
+  }
+  void aDropNearACollapsedPanelDocksIntoIt() {
+    QFETCH(bool, left);
+    MainWindowFixture f;
+    placeWindows(f);
+    const DockPanel panel = left ? DockPanel::Left : DockPanel::Bottom;
+    const QRect collapsed = docks(f).panelRect(panel);
+    const QPoint target = left ? QPoint(collapsed.left() + 40, collapsed.center().y())
+                               : QPoint(collapsed.center().x(), collapsed.top() - 35);
+    TTagsList& tags = *f.window().tagsList();
+    dragTo(tags, target);
+    QCOMPARE(dragPreview()->geometry(), docks(f).previewAt(tags, collapsed.center()));  // as on the panel
+    releaseAt(tags, target);
+    QVERIFY(docks(f).IsDockedIn(panel, tags));
+  }
+
+  // Let go near the screen's corner, a window that floats lies wholly on the screen.
+  void aFloatingDropStaysOnTheScreen() {
+    MainWindowFixture f;
+    placeWindows(f);
+    TfrmEditText& editor = *f.window().editor();
+    action(f, "mniInplaceEditor")->trigger();
+    const QRect screen = f.window().screen()->availableGeometry();
+    dragTo(editor, screen.bottomRight() - QPoint(5, 5));
+    releaseAt(editor, screen.bottomRight() - QPoint(5, 5));
+    QVERIFY(editor.isFloating());
+    QVERIFY2(screen.contains(editor.frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                     .arg(editor.x())
+                                                                     .arg(editor.y())
+                                                                     .arg(editor.width())
+                                                                     .arg(editor.height())));
   }
 
   void droppingOntoTheTagsListMakesAHost_data() {
@@ -286,6 +358,7 @@ class DockingTest : public QObject {
                        QSize(client.width() / 5 * 3, client.height() / 5 * 3));
     QCOMPARE(docks(f).previewAt(editor, client.center()), middle);
     // The editor takes no drop: over it the tags list would float, at the mouse with its size.
+    editor.move(700, 420);  // with room below for the tags list on the screen
     QCOMPARE(docks(f).previewAt(tags, clientRect(editor).center(), QPoint(10, 5)),
              QRect(clientRect(editor).center() - QPoint(10, 5), tags.size()));
   }

@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -14,22 +13,6 @@
 #include "support/main_window_fixture.h"
 
 using namespace tolvane::ui;
-
-namespace {
-
-// A page whose title and second paragraph are far wider than any screen.
-QString writeWidePage(MainWindowFixture& f) {
-  const QString words = QStringLiteral("A long sentence of words. ").repeated(17);
-  const QString page = f.folder() + "/wide.html";
-  QFile file(page);
-  if (!file.open(QIODevice::WriteOnly)) return {};
-  file.write(QStringLiteral("<html><head><title>Title %1</title></head><body><p>Short</p><p>%1</p></body></html>")
-                 .arg(words)
-                 .toUtf8());
-  return page;
-}
-
-}  // namespace
 
 // No text widens a window: the title panel, the status panels and the editor's status line cut
 // what does not fit.
@@ -57,7 +40,7 @@ class WindowWidthTest : public QObject {
     QCOMPARE(f.window().width(), 646);
     const int editorWidth = editor.width();
 
-    QVERIFY(f.open(writeWidePage(f)));
+    QVERIFY(f.open(f.widePage()));
     QVERIFY(f.window().titlePanel()->text().size() > 400);
     QVERIFY(f.selectRow(2).size() > 400);
     QVERIFY(editor.RichEdit()->toPlainText().size() > 400);

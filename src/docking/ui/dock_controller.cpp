@@ -1,10 +1,12 @@
 #include "docking/ui/dock_controller.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRubberBand>
+#include <QScreen>
 #include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
@@ -47,6 +49,10 @@ QRect clientRect(const TDockableForm& form) {
 }
 
 constexpr DockPanel kPanels[] = {DockPanel::Left, DockPanel::Bottom};
+
+// A panel also takes a drop in a band along its edge of the main window, this part of the client
+// width (left) or height (bottom) deep: a collapsed panel is otherwise a line to aim at.
+constexpr int kDropBandParts = 10;
 
 }  // namespace
 
@@ -126,7 +132,9 @@ DockController::Target DockController::findTarget(const TDockableForm& dragged, 
   }
   for (const DockPanel panel : kPanels) {
     const DockRect rect = toDockRect(panelRect(panel));
-    if (!docking::PanelCatchRect(rect).contains(globalPosition.x(), globalPosition.y())) continue;
+    if (!docking::PanelCatchRect(rect).contains(globalPosition.x(), globalPosition.y()) &&
+        !panelDropBand(panel).contains(globalPosition))
+      continue;
     target.kind = Target::Kind::Panel;
     target.panel = panel;
     target.preview =
@@ -136,8 +144,27 @@ DockController::Target DockController::findTarget(const TDockableForm& dragged, 
   }
   const QSize size = dragged.undockedBounds().size();
   const QPoint hold(std::min(grabOffset.x(), size.width() - 1), std::min(grabOffset.y(), size.height() - 1));
-  target.preview = QRect(globalPosition - hold, size);
+  target.preview = keptOnScreen(QRect(globalPosition - hold, size), globalPosition);
   return target;
+}
+
+QRect DockController::panelDropBand(DockPanel panel) const {
+  const QRect rect = panelRect(panel);
+  if (panel == DockPanel::Left)
+    return {rect.topLeft(), QSize(std::max(rect.width(), clientSize().width() / kDropBandParts), rect.height())};
+  const int depth = std::max(rect.height(), clientSize().height() / kDropBandParts);
+  return {QPoint(rect.left(), rect.bottom() + 1 - depth), QSize(rect.width(), depth)};
+}
+
+QRect DockController::keptOnScreen(QRect bounds, QPoint globalPosition) const {
+  const QScreen* screen = QGuiApplication::screenAt(globalPosition);
+  if (!screen) screen = m_main.screen();
+  if (!screen) return bounds;
+  const QRect area = screen->availableGeometry();
+  // The caption stays reachable: a window larger than the screen keeps its top-left corner on it.
+  bounds.moveLeft(std::max(area.left(), std::min(bounds.left(), area.right() + 1 - bounds.width())));
+  bounds.moveTop(std::max(area.top(), std::min(bounds.top(), area.bottom() + 1 - bounds.height())));
+  return bounds;
 }
 
 QRect DockController::previewAt(const TDockableForm& form, QPoint globalPosition, QPoint grabOffset) const {

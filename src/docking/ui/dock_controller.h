@@ -26,8 +26,8 @@ enum class DockPanel { Left, Bottom };
 // preview of where it would go; the drop puts it into the main window's left or bottom dock
 // panel, onto another window (the two then share a new host: tabbed for the middle of that
 // window, side by side for an edge), back where it was (over its own host), or floating at the
-// drop point. A panel opens to a third of the main window when a window docks or shows in it,
-// and Qt folds it away when no shown window is left in it.
+// drop point, kept on the screen. A panel opens to a third of the main window when a window
+// docks or shows in it, and Qt folds it away when no shown window is left in it.
 class DockController : public QObject {
   Q_OBJECT
  public:
@@ -76,6 +76,10 @@ class DockController : public QObject {
   };
 
   Target findTarget(const TDockableForm& dragged, QPoint globalPosition, QPoint grabOffset) const;
+  // Where a drop goes into the panel besides its catch rectangle (screen coordinates).
+  QRect panelDropBand(DockPanel panel) const;
+  // bounds moved onto the available area of the screen at globalPosition.
+  QRect keptOnScreen(QRect bounds, QPoint globalPosition) const;
   void dockInPanel(TDockableForm& form, DockPanel panel);
   void dockOnto(TDockableForm& target, TDockableForm& form, docking::DockSide side);
   DockHost* makeHost(TDockableForm& first, TDockableForm& second, docking::DockSide side, QRect bounds);

@@ -52,6 +52,17 @@ QString MainWindowFixture::page(const QString& name) {
   return copy;
 }
 
+QString MainWindowFixture::widePage() {
+  const QString words = QStringLiteral("A long sentence of words. ").repeated(17);
+  const QString path = m_folder.filePath(QStringLiteral("wide.html"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(QStringLiteral("<html><head><title>Title %1</title></head><body><p>Short</p><p>%1</p></body></html>")
+                 .arg(words)
+                 .toUtf8());
+  return path;
+}
+
 bool MainWindowFixture::open(const QString& path) {
   QSignalSpy shown(m_window->webBrowser(), &WebBrowser::documentShown);
   m_pathToOpen = path;

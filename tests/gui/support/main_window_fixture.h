@@ -24,6 +24,9 @@ class MainWindowFixture {
   tolvane::ui::TfrmTranslator& window() { return *m_window; }
   // A copy of tests/fixtures/name in the temporary folder.
   QString page(const QString& name);
+  // A page in the temporary folder whose title and third row (a paragraph) are far wider than
+  // any screen.
+  QString widePage();
   QString folder() const { return m_folder.path(); }
   QString settingsPath() const { return m_folder.filePath(QStringLiteral("tolvane.ini")); }
 

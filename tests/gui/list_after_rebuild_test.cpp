@@ -1,9 +1,13 @@
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
+#include "docking/ui/dock_controller.h"
 #include "document/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
@@ -95,6 +99,54 @@ class ListAfterRebuildTest : public QObject {
     QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(f.window().editor()->RichEdit()->toPlainText(), list->model()->index(2, 1).data().toString());
     QVERIFY2(f.questions.isEmpty(), qPrintable(f.questions.join('|')));
+  }
+
+  // After Open the list has the keyboard: End and Home reach the last and the first row.
+  void openGivesTheListTheKeyboard() {
+    MainWindowFixture f;
+    QVERIFY(f.open(f.page("gui_page.html")));
+    QTableView* list = f.window().tagsList()->lvTags();
+    QVERIFY(QTest::qWaitForWindowActive(f.window().tagsList()));
+    QCOMPARE(QApplication::focusWidget(), list);
+    const int last = list->model()->rowCount() - 1;
+    for (const auto& [key, row] : {std::pair{Qt::Key_End, last}, std::pair{Qt::Key_Home, 0}}) {
+      QTest::keyClick(list, key);
+      QCOMPARE(list->currentIndex().row(), row);
+      QCOMPARE(f.window().editor()->RichEdit()->toPlainText(), list->model()->index(row, 1).data().toString());
+    }
+  }
+
+  // Another page's list starts at its top, wherever the last one was scrolled to.
+  void anotherPageShowsItsFirstRows() {
+    MainWindowFixture f;
+    QTableView* list = f.window().tagsList()->lvTags();
+    for (const char* name : {"first.html", "second.html"}) {
+      QString body;
+      for (int i = 0; i < 300; ++i) body += QStringLiteral("<p>%1 paragraph %2</p>\n").arg(name).arg(i);
+      QFile file(f.folder() + "/" + name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(("<html><body>" + body + "</body></html>").toUtf8());
+    }
+    QVERIFY(f.open(f.folder() + "/first.html"));
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());  // the user scrolls down
+    QVERIFY(list->verticalScrollBar()->value() > 0);
+    QVERIFY(f.open(f.folder() + "/second.html"));
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+  }
+
+  // The editor docked in the main window stays empty after a load, when the main window is
+  // activated again.
+  void aDockedEditorStaysEmptyAfterALoad() {
+    MainWindowFixture f;
+    f.trigger("mniInplaceEditor");
+    DockController& docks = *f.window().docks();
+    docks.dropAt(*f.window().editor(), docks.panelRect(DockPanel::Bottom).center());
+    QVERIFY(f.open(f.page("gui_page.html")));
+    f.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    f.window().tagsList()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window().tagsList()));
+    QCOMPARE(f.window().editor()->RichEdit()->toPlainText(), QString());
   }
 };
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTableView>
 
 #include "document/block_locator.h"
@@ -47,6 +48,7 @@ TTagsList::TTagsList(WebBrowser& browser, settings::TGlobalVars& settings, Docum
                 current.isValid() ? std::optional<size_t>(static_cast<size_t>(current.row())) : std::nullopt);
             ShowSelectedBlock();
           });
+  m_view->installEventFilter(this);
   connect(m_view, &QAbstractItemView::doubleClicked, this, &TTagsList::lvTagsDblClick);
   connect(m_view, &QAbstractItemView::activated, this, &TTagsList::lvTagsDblClick);  // Enter edits
   connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, &TTagsList::lvTagsColumnClick);
@@ -91,6 +93,7 @@ void TTagsList::endRebuild() {
   // A view without a current row makes its first row current when it gets the focus by any means
   // but a click (the window activated, a press on its caption), and that would load the row.
   m_view->setCurrentIndex(QModelIndex());
+  m_view->scrollToTop();  // another page's rows: the old place means nothing
 }
 
 bool TTagsList::rebuild() {
@@ -110,6 +113,7 @@ void TTagsList::Rescan() {
   show();
   emit listRebuilt();
   raise();
+  activateWindow();
   m_view->setFocus();
 }
 
@@ -185,6 +189,20 @@ html::FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& tex
   m_browser.refresh();
   emit blockEdited();
   return status;
+}
+
+bool TTagsList::eventFilter(QObject* watched, QEvent* event) {
+  // A table's Home and End go to the first and last column; in a list of rows they go to the
+  // first and last row.
+  if (watched == m_view && event->type() == QEvent::KeyPress && m_model->rowCount() > 0) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() == Qt::NoModifier) {
+      const int row = key->key() == Qt::Key_Home ? 0 : m_model->rowCount() - 1;
+      m_view->setCurrentIndex(m_model->index(row, 1));
+      return true;
+    }
+  }
+  return TDockableForm::eventFilter(watched, event);
 }
 
 void TTagsList::changeEvent(QEvent* event) {

@@ -51,6 +51,7 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   void blockEdited();                                 // a group's text was applied
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

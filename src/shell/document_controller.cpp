@@ -67,8 +67,10 @@ void DocumentController::saveAs() {
 
 bool DocumentController::saveToChosenFile() {
   if (!m_browser.currentDocument()) return false;
-  const QString path = m_chooseSavePath();
+  QString path = m_chooseSavePath();
   if (path.isEmpty()) return false;
+  // A name typed without an extension is a page all the same; Open lists only .html and .htm.
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".html");
   const std::string target = QFileInfo(path).absoluteFilePath().toStdString();
   if (!reportFileStatus(m_window, html::writeFileAtomically(target, GetPageMarkup(m_browser)))) return false;
   m_state.DocModified = false;

@@ -47,7 +47,9 @@ TfrmTranslator::TfrmTranslator(const QString& settingsPath, QWidget* parent)
   createDockWindows();
   m_browser->addListener(this);
   connect(m_document, &DocumentController::stateChanged, this, &TfrmTranslator::SetCrls);
-  connect(m_document, &DocumentController::currentFileChanged, this, &QWidget::setWindowTitle);
+  // Qt's convention: "[*]" stands for the modified mark, shown while isWindowModified().
+  connect(m_document, &DocumentController::currentFileChanged, this,
+          [this](const QString& path) { setWindowTitle(path + QStringLiteral("[*]")); });
 
   resize(646, 521);
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
@@ -229,6 +231,7 @@ void TfrmTranslator::SetCrls() {
   mniSichernals->setEnabled(hasFile);
   mniExportiren->setEnabled(hasFile);
   btnContentUndo->setEnabled(hasFile && !m_settings.ContentUndo.empty());
+  setWindowModified(m_document->isModified());
 }
 
 void TfrmTranslator::SwitchLanguage(settings::Language language) {

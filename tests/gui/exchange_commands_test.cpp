@@ -107,7 +107,7 @@ class ExchangeCommandsTest : public QObject {
     QCOMPARE(f.questions.value(1), messageText("Res004"));
     QVERIFY(waitForPage(shown));
     QCOMPARE(f.window().document()->currentFile(), result + ".htm");
-    QCOMPARE(f.window().windowTitle(), result + ".htm");
+    QCOMPARE(f.window().windowTitle(), result + ".htm[*]");
     QStringList expected = original;
     expected[3] = "Start";
     QCOMPARE(rowTexts(f), expected);

@@ -100,7 +100,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.window().statusPanel(1)->text(), words);
     QFETCH(QString, filtered);
     QCOMPARE(f.window().statusPanel(2)->text(), filtered);
-    QCOMPARE(f.window().windowTitle(), page);
+    QCOMPARE(f.window().windowTitle(), page + "[*]");  // Qt shows the mark only while modified
+    QVERIFY(!f.window().isWindowModified());
     QCOMPARE(f.window().titlePanel()->text(), QStringLiteral(" Dokumentenname: Fixture page"));
     QVERIFY(!enabled(f, "mniSichern"));
     QVERIFY(enabled(f, "mniSichernals"));
@@ -166,6 +167,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.evaluate("getSelection().getRangeAt(0).toString()").toString(), QStringLiteral("Start"));
     QVERIFY(!insert->isEnabled());
     QVERIFY(f.window().document()->isModified());
+    QVERIFY(f.window().isWindowModified());
     QVERIFY(enabled(f, "mniSichern"));
     QVERIFY(enabled(f, "btnContentUndo"));
     QVERIFY(!readFile(page).contains("Start"));
@@ -174,6 +176,7 @@ class MainWindowTest : public QObject {
     QVERIFY(readFile(page).contains(QStringLiteral("<p id=\"first\">Start</p>")));
     QVERIFY(readFile(page).contains(QStringLiteral("<td id=\"cell\">Home</td>")));
     QVERIFY(!f.window().document()->isModified());
+    QVERIFY(!f.window().isWindowModified());
     QVERIFY(!enabled(f, "mniSichern"));
   }
 
@@ -256,17 +259,24 @@ class MainWindowTest : public QObject {
     QVERIFY(S_ISSOCK(info.st_mode));
   }
 
+  void saveAsWritesTheNewFileFirst_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a name with its extension") << "copy.html";
+    QTest::newRow("a name without one gets .html") << "copy";
+  }
   void saveAsWritesTheNewFileFirst() {
+    QFETCH(QString, typed);
     MainWindowFixture f;
     QVERIFY(f.open(f.page("gui_page.html")));
     f.selectRow(2);
     QVERIFY(f.insert("Hello"));
     f.answers = {QMessageBox::No};  // leave the old file as it is
     const QString target = f.folder() + "/copy.html";
-    f.window().setSavePathChooser([&] { return target; });
+    f.window().setSavePathChooser([&] { return f.folder() + "/" + typed; });
     f.trigger("mniSichernals");
     QVERIFY(readFile(target).contains("<h1 id=\"heading\">Hello</h1>"));
-    QCOMPARE(f.window().windowTitle(), target);
+    QVERIFY(!QFile::exists(f.folder() + "/copy"));
+    QCOMPARE(f.window().windowTitle(), target + "[*]");
     QCOMPARE(f.window().tagsList()->lvTags()->model()->index(2, 1).data().toString(),
              QStringLiteral("Hello"));
     QVERIFY(!f.window().document()->isModified());

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,26 +36,30 @@ class LanguageTest : public QObject {
     QTest::addColumn<QString>("editorCaption");
     QTest::addColumn<QString>("insert");
     QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<QString>("qtCancel");  // a text of Qt's own, as its message boxes show it
     QTest::newRow("German to English") << "1" << QByteArray("mniEnglish") << "&File|Se&ttings|&View|&Help"
                                        << "&Open..."
                                        << "Tags list"
                                        << "Internal Editor"
                                        << "Insert"
-                                       << "Deutsch=0";
+                                       << "Deutsch=0"
+                                       << "Cancel";
     QTest::newRow("English to German")
         << "0" << QByteArray("mniDeutsch") << "&Datei|&Einstellungen|&Ansicht|&Hilfe"
         << "Ö&ffnen..."
         << "Tags-Liste"
         << "Integrierter Editor"
         << "Einfügen"
-        << "Deutsch=1";
+        << "Deutsch=1"
+        << "Abbrechen";
     QTest::newRow("German again") << "1" << QByteArray("mniDeutsch")
                                   << "&Datei|&Einstellungen|&Ansicht|&Hilfe"
                                   << "Ö&ffnen..."
                                   << "Tags-Liste"
                                   << "Integrierter Editor"
                                   << "Einfügen"
-                                  << "Deutsch=1";
+                                  << "Deutsch=1"
+                                  << "Abbrechen";
   }
   void switchChangesCaptionsAndIsStored() {
     QFETCH(QByteArray, choice);
@@ -75,6 +80,9 @@ class LanguageTest : public QObject {
     QVERIFY(f.window().findChild<QAction*>(QString::fromLatin1(choice))->isChecked());
     QFETCH(QString, storedAfter);
     QVERIFY(readFile(f.settingsPath()).contains(storedAfter));
+    QFETCH(QString, qtCancel);
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), qtCancel);
   }
 
   void storedLanguageIsActiveAtStart_data() {

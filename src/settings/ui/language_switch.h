@@ -22,6 +22,7 @@ class LanguageSwitch : public QObject {
 
  private:
   QTranslator m_translator;
+  QTranslator m_qtTranslator;  // Qt's own texts
   settings::Language m_language = settings::Language::German;
 };
 

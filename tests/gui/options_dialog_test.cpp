@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -43,6 +45,28 @@ class OptionsDialogTest : public QObject {
     box(dialog, name)->setChecked(true);
     dialog.store(vars);
     QVERIFY(vars.*flags[flag]);
+  }
+
+  // Return presses OK wherever the focus is: on a check box, or on the tabs after a click.
+  void returnPressesOk_data() {
+    QTest::addColumn<int>("clickedTab");
+    QTest::newRow("as it opens") << -1;
+    QTest::newRow("after a click on the second tab") << 1;
+    QTest::newRow("after a click on the first tab") << 0;
+  }
+  void returnPressesOk() {
+    QFETCH(int, clickedTab);
+    TfrmOptions dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    if (clickedTab >= 0) {
+      QTabBar* tabs = dialog.findChild<QTabWidget*>()->tabBar();
+      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(clickedTab).center());
+    }
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
   }
 
   void opensWithScriptsOnAndAutoSaveOff() {

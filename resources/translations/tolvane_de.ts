@@ -10,6 +10,37 @@
     </message>
 </context>
 <context>
+    <name>tolvane::ui::DocumentController</name>
+    <message>
+        <source>The file %1 looks like %2, not like an HTML page. Open it anyway?</source>
+        <translation>Die Datei %1 sieht nach %2 aus, nicht nach einer HTML-Seite. Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>a PNG image</source>
+        <translation>einem PNG-Bild</translation>
+    </message>
+    <message>
+        <source>a JPEG image</source>
+        <translation>einem JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>a GIF image</source>
+        <translation>einem GIF-Bild</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>einem PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>a ZIP archive or an office document</source>
+        <translation>einem ZIP-Archiv oder einem Office-Dokument</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>Binärdaten</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::ui::TfrmAboutBox</name>
     <message>
         <location filename="../../src/shell/about_box.cpp" line="59"/>

@@ -10,6 +10,37 @@
     </message>
 </context>
 <context>
+    <name>tolvane::ui::DocumentController</name>
+    <message>
+        <source>The file %1 looks like %2, not like an HTML page. Open it anyway?</source>
+        <translation>The file %1 looks like %2, not like an HTML page. Open it anyway?</translation>
+    </message>
+    <message>
+        <source>a PNG image</source>
+        <translation>a PNG image</translation>
+    </message>
+    <message>
+        <source>a JPEG image</source>
+        <translation>a JPEG image</translation>
+    </message>
+    <message>
+        <source>a GIF image</source>
+        <translation>a GIF image</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>a PDF document</translation>
+    </message>
+    <message>
+        <source>a ZIP archive or an office document</source>
+        <translation>a ZIP archive or an office document</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>binary data</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::ui::TfrmAboutBox</name>
     <message>
         <location filename="../../src/shell/about_box.cpp" line="59"/>

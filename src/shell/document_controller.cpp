@@ -1,10 +1,12 @@
 #include "shell/document_controller.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "document/browser_view.h"
 #include "document/text_normalization.h"
 #include "settings/ui/language_switch.h"
+#include "shell/file_kind.h"
 #include "shell/user_messages.h"
 
 namespace tolvane::ui {
@@ -31,6 +33,13 @@ void DocumentController::open() {
   // edits (and the save on closing) nowhere.
   const QString path = m_chooseOpenPath();
   if (path.isEmpty()) return;
+  // Any file parses as a page; one that is plainly something else is opened only when the user
+  // says so.
+  if (const QString kind = nonPageKind(path); !kind.isEmpty() &&
+      askQuestion(m_window, tr("The file %1 looks like %2, not like an HTML page. Open it anyway?")
+                                .arg(QDir::toNativeSeparators(path), kind),
+                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    return;
   m_state.DocModified = false;  // the edits the user chose to drop go with the page
   load(path);
 }

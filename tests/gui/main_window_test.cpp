@@ -406,6 +406,38 @@ class MainWindowTest : public QObject {
     QVERIFY(f.questions.size() == (autoSave ? 0 : 1));
   }
 
+  // Open asks before it shows a file that is plainly no page, and names what it looks like.
+  void aFileThatIsNoPageOpensOnlyWhenAsked_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("a PNG image, No keeps the page") << "PNG-Bild" << QMessageBox::No;
+    QTest::newRow("a PNG image, Yes opens it") << "PNG-Bild" << QMessageBox::Yes;
+    QTest::newRow("binary data, No keeps the page") << "Binärdaten" << QMessageBox::No;
+  }
+  void aFileThatIsNoPageOpensOnlyWhenAsked() {
+    QFETCH(QString, kind);
+    QFETCH(QMessageBox::StandardButton, answer);
+    MainWindowFixture f;
+    const QString page = f.page("gui_page.html");
+    QVERIFY(f.open(page));
+    const QString other = f.folder() + (kind == "PNG-Bild" ? "/picture.png" : "/data.bin");
+    if (kind == "PNG-Bild") {
+      QImage picture(40, 40, QImage::Format_RGB32);
+      picture.fill(Qt::blue);
+      QVERIFY(picture.save(other));
+    } else {
+      QFile file(other);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray("<p>text</p>\0\x01\x02 more", 20));
+    }
+    f.answers = {answer};
+    f.open(other);
+    QCOMPARE(f.questions.size(), 1);
+    QVERIFY2(f.questions.first().contains(other) && f.questions.first().contains(kind),
+             qPrintable(f.questions.first()));
+    QCOMPARE(f.window().document()->currentFile(), answer == QMessageBox::Yes ? other : page);
+  }
+
   void unsavedEditsQuestionOnClose_data() {
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("closed");

@@ -271,6 +271,13 @@ struct Codec::Impl {
       in += skipped;
       inLeft -= skipped;
     }
+    // A decoder may hold back the last character to see whether a combining mark follows
+    // (windows-1258): without this, every piece of text would lose its last letter.
+    char* outPos = buffer;
+    size_t outLeft = sizeof buffer;
+    iconv(decoder, nullptr, nullptr, &outPos, &outLeft);
+    if (outPos != buffer) kept.endRun();
+    out.append(buffer, outPos - buffer);
   }
 
   // One character as decode() reads it, in the decoder's current state: the input is offered a

@@ -206,6 +206,8 @@ const ConversionCase kDecodeCases[] = {
     {"gb18030", "\x81\x30\x81\x30", "\u0080"},
     {"gb18030", "a\x81\x30\x81", "a\uFFFD"},  // a four-byte sequence cut off: one error
     {"koi8-u", "\xAE\xBE\xA4", "ўЎє"},
+    {"windows-1258", "content", "content"},  // a letter that a combining mark could follow ends the text
+    {"windows-1258", "e", "e"},
     {"iso-2022-jp", "\x1B$B\x46\x7C\x1B(B!", "日!"},
     {"utf-16le", "A\0\x3D\xD8\x00\xDE"s, "A😀"},
     {"utf-16be", "\0A\xD8\x3D\xDE\x00"s, "A😀"},

@@ -35,10 +35,11 @@ void DocumentController::open() {
   if (path.isEmpty()) return;
   // Any file parses as a page; one that is plainly something else is opened only when the user
   // says so.
-  if (const QString kind = nonPageKind(path); !kind.isEmpty() &&
-      askQuestion(m_window, tr("The file %1 looks like %2, not like an HTML page. Open it anyway?")
-                                .arg(QDir::toNativeSeparators(path), kind),
-                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+  if (const QString kind = nonPageKind(path);
+      !kind.isEmpty() && askQuestion(m_window,
+                                     tr("The file %1 looks like %2, not like an HTML page. Open it anyway?")
+                                         .arg(QDir::toNativeSeparators(path), kind),
+                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
   m_state.DocModified = false;  // the edits the user chose to drop go with the page
   load(path);

@@ -27,7 +27,8 @@ QString nonPageKind(const QString& path) {
       {"\xff\xd8\xff", QT_TRANSLATE_NOOP("tolvane::ui::DocumentController", "a JPEG image")},
       {"GIF8", QT_TRANSLATE_NOOP("tolvane::ui::DocumentController", "a GIF image")},
       {"%PDF-", QT_TRANSLATE_NOOP("tolvane::ui::DocumentController", "a PDF document")},
-      {"PK\x03\x04", QT_TRANSLATE_NOOP("tolvane::ui::DocumentController", "a ZIP archive or an office document")},
+      {"PK\x03\x04",
+       QT_TRANSLATE_NOOP("tolvane::ui::DocumentController", "a ZIP archive or an office document")},
   };
   for (const Signature& signature : signatures)
     if (head.startsWith(signature.bytes)) return tr(signature.kind);

@@ -289,11 +289,10 @@ class DockingTest : public QObject {
     dragTo(editor, screen.bottomRight() - QPoint(5, 5));
     releaseAt(editor, screen.bottomRight() - QPoint(5, 5));
     QVERIFY(editor.isFloating());
-    QVERIFY2(screen.contains(editor.frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
-                                                                     .arg(editor.x())
-                                                                     .arg(editor.y())
-                                                                     .arg(editor.width())
-                                                                     .arg(editor.height())));
+    QVERIFY2(
+        screen.contains(editor.frameGeometry()),
+        qPrintable(
+            QString("%1,%2 %3x%4").arg(editor.x()).arg(editor.y()).arg(editor.width()).arg(editor.height())));
   }
 
   void droppingOntoTheTagsListMakesAHost_data() {

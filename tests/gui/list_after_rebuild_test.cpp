@@ -1,8 +1,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
-#include <QScrollBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -112,7 +112,8 @@ class ListAfterRebuildTest : public QObject {
     for (const auto& [key, row] : {std::pair{Qt::Key_End, last}, std::pair{Qt::Key_Home, 0}}) {
       QTest::keyClick(list, key);
       QCOMPARE(list->currentIndex().row(), row);
-      QCOMPARE(f.window().editor()->RichEdit()->toPlainText(), list->model()->index(row, 1).data().toString());
+      QCOMPARE(f.window().editor()->RichEdit()->toPlainText(),
+               list->model()->index(row, 1).data().toString());
     }
   }
 

@@ -1,9 +1,9 @@
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "docking/ui/dock_controller.h"

@@ -151,7 +151,8 @@ DockController::Target DockController::findTarget(const TDockableForm& dragged, 
 QRect DockController::panelDropBand(DockPanel panel) const {
   const QRect rect = panelRect(panel);
   if (panel == DockPanel::Left)
-    return {rect.topLeft(), QSize(std::max(rect.width(), clientSize().width() / kDropBandParts), rect.height())};
+    return {rect.topLeft(),
+            QSize(std::max(rect.width(), clientSize().width() / kDropBandParts), rect.height())};
   const int depth = std::max(rect.height(), clientSize().height() / kDropBandParts);
   return {QPoint(rect.left(), rect.bottom() + 1 - depth), QSize(rect.width(), depth)};
 }
@@ -402,7 +403,8 @@ void DockController::keepWindowsAboveMain() {
   QWindow* main = m_main.windowHandle();
   if (!main) return;
   auto tie = [main](QWidget& window) {
-    if (!window.isWindow() || !window.windowHandle() || window.windowHandle()->transientParent() == main) return;
+    if (!window.isWindow() || !window.windowHandle() || window.windowHandle()->transientParent() == main)
+      return;
     window.windowHandle()->setTransientParent(main);
     if (!window.isVisible()) return;
     window.hide();

@@ -57,9 +57,10 @@ QString MainWindowFixture::widePage() {
   const QString path = m_folder.filePath(QStringLiteral("wide.html"));
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return {};
-  file.write(QStringLiteral("<html><head><title>Title %1</title></head><body><p>Short</p><p>%1</p></body></html>")
-                 .arg(words)
-                 .toUtf8());
+  file.write(
+      QStringLiteral("<html><head><title>Title %1</title></head><body><p>Short</p><p>%1</p></body></html>")
+          .arg(words)
+          .toUtf8());
   return path;
 }
 

@@ -16,8 +16,8 @@ TestWindowManager::TestWindowManager() {
   // is mapped waits for it. It ends at once when another window manager owns the display.
   const QString ready = m_folder.filePath(QStringLiteral("ready"));
   m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  m_process.start(QStringLiteral("openbox"),
-                  {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), QStringLiteral("touch ") + ready});
+  m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                              QStringLiteral("touch ") + ready});
   if (!m_process.waitForStarted()) {
     qWarning("GUI tests: openbox could not be started (%s); the windows have no window manager",
              qPrintable(m_process.errorString()));

@@ -41,7 +41,8 @@ std::optional<bool> isStackedAbove(const QWidget& upper, const QWidget& lower) {
   const TreeReply tree = queryTree(connection, root);
   if (!tree) return std::nullopt;
   const xcb_window_t* children = xcb_query_tree_children(tree.get());
-  const std::vector<xcb_window_t> bottomToTop(children, children + xcb_query_tree_children_length(tree.get()));
+  const std::vector<xcb_window_t> bottomToTop(children,
+                                              children + xcb_query_tree_children_length(tree.get()));
   const auto position = [&](xcb_window_t frame) {
     return std::find(bottomToTop.begin(), bottomToTop.end(), frame) - bottomToTop.begin();
   };

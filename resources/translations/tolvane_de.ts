@@ -141,8 +141,8 @@ Freie Software; ohne Gewähr.</translation>
     </message>
     <message>
         <location filename="../../src/editing/ui/edit_text.cpp" line="184"/>
-        <source>Insert</source>
-        <translation>Einfügen</translation>
+        <source>&amp;Insert</source>
+        <translation>Ein&amp;fügen</translation>
     </message>
     <message>
         <location filename="../../src/editing/ui/edit_text.cpp" line="185"/>

@@ -141,8 +141,8 @@ Free software; no warranty.</translation>
     </message>
     <message>
         <location filename="../../src/editing/ui/edit_text.cpp" line="184"/>
-        <source>Insert</source>
-        <translation>Insert</translation>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insert</translation>
     </message>
     <message>
         <location filename="../../src/editing/ui/edit_text.cpp" line="185"/>

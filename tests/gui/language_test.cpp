@@ -41,7 +41,7 @@ class LanguageTest : public QObject {
                                        << "&Open..."
                                        << "Tags list"
                                        << "Internal Editor"
-                                       << "Insert"
+                                       << "&Insert"
                                        << "Deutsch=0"
                                        << "Cancel";
     QTest::newRow("English to German")
@@ -49,7 +49,7 @@ class LanguageTest : public QObject {
         << "Ö&ffnen..."
         << "Tags-Liste"
         << "Integrierter Editor"
-        << "Einfügen"
+        << "Ein&fügen"
         << "Deutsch=1"
         << "Abbrechen";
     QTest::newRow("German again") << "1" << QByteArray("mniDeutsch")
@@ -57,7 +57,7 @@ class LanguageTest : public QObject {
                                   << "Ö&ffnen..."
                                   << "Tags-Liste"
                                   << "Integrierter Editor"
-                                  << "Einfügen"
+                                  << "Ein&fügen"
                                   << "Deutsch=1"
                                   << "Abbrechen";
   }

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "document/text_normalization.h"
 #include "editing/ui/tags_list.h"
@@ -19,6 +20,26 @@
 #include "shell/user_messages.h"
 
 namespace tolvane::ui {
+
+namespace {
+
+struct RowMove {
+  int step;
+  bool apply;
+};
+
+// The keys a translator walks the list with without leaving the edit box.
+std::optional<RowMove> rowMoveFor(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  if (enter && modifiers == Qt::ControlModifier) return RowMove{1, true};
+  if (enter && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) return RowMove{-1, true};
+  if (key.key() == Qt::Key_Down && modifiers == Qt::AltModifier) return RowMove{1, false};
+  if (key.key() == Qt::Key_Up && modifiers == Qt::AltModifier) return RowMove{-1, false};
+  return std::nullopt;
+}
+
+}  // namespace
 
 TfrmEditText::TfrmEditText(TTagsList& tags, const settings::TGlobalVars& settings, QWidget* parent)
     : TDockableForm(parent),
@@ -137,19 +158,32 @@ void TfrmEditText::LoadText(const QString& text) {
   updateActions();
 }
 
-void TfrmEditText::btnSetTextClick() {
+bool TfrmEditText::btnSetTextClick() {
   const std::string text = m_edit->toPlainText().toStdString();
-  if (trimControlAndSpace(text).empty() && !m_settings.EmptyDelete) return;
-  if (!m_tags.selectedGroup()) return;
-  if (!reportFileStatus(this, m_tags.applyText(text))) return;
+  if (trimControlAndSpace(text).empty() && !m_settings.EmptyDelete) return true;
+  if (!m_tags.selectedGroup()) return true;
+  if (!reportFileStatus(this, m_tags.applyText(text))) return false;
   setStatusText(m_edit->toPlainText());
   m_changedSinceApply = false;
   updateActions();
+  return true;
+}
+
+void TfrmEditText::goToNeighbourRow(int step, TextOnLeave onLeave) {
+  // A failed save keeps the row, so that the message is not followed by a different text.
+  if (onLeave == TextOnLeave::Apply && m_setText->isEnabled() && !btnSetTextClick()) return;
+  m_tags.moveSelectedRow(step);
+  m_edit->setFocus();  // showing the row may have asked a question or brought up the page view
 }
 
 bool TfrmEditText::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_edit && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+    if (const std::optional<RowMove> move = rowMoveFor(keyEvent)) {
+      goToNeighbourRow(move->step, move->apply ? TextOnLeave::Apply : TextOnLeave::Discard);
+      return true;
+    }
+    const int key = keyEvent.key();
     if (key == Qt::Key_Tab) {
       m_tags.show();
       m_tags.raise();
@@ -182,7 +216,7 @@ void TfrmEditText::retranslateUi() {
   m_undo->setToolTip(tr("Undo the last change"));
   m_selectAll->setText(tr("Select &All"));
   m_selectAll->setToolTip(tr("Select the whole text"));
-  m_setText->setText(tr("Insert"));
+  m_setText->setText(tr("&Insert"));
   m_setText->setToolTip(tr("Write the text into every copy of the block in the page"));
 }
 

@@ -15,7 +15,9 @@ class TTagsList;
 
 // The tool window "Integrierter Editor": the selected row's text to be translated, the usual edit
 // commands, and "Einfügen", which writes the text into every block of the row's group. "Einfügen"
-// is available while the text has been changed since it was loaded or last applied.
+// is available while the text has been changed since it was loaded or last applied. Ctrl+Return
+// (Ctrl+Shift+Return) applies the text and goes on to the next (previous) row; Alt+Down (Alt+Up)
+// goes there without applying; the focus stays in the edit box.
 class TfrmEditText : public TDockableForm {
   Q_OBJECT
  public:
@@ -29,7 +31,8 @@ class TfrmEditText : public TDockableForm {
   // also comes up with the focus in the edit box.
   void LoadSelectedText(const QString& text, bool edit);
   void LoadText(const QString& text);
-  void btnSetTextClick();
+  // Applies the text like "Einfügen"; false when the page could not be saved.
+  bool btnSetTextClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +43,8 @@ class TfrmEditText : public TDockableForm {
   void retranslateUi();
   void updateActions();
   void setStatusText(const QString& text);
+  enum class TextOnLeave { Apply, Discard };
+  void goToNeighbourRow(int step, TextOnLeave onLeave);
 
   TTagsList& m_tags;
   const settings::TGlobalVars& m_settings;

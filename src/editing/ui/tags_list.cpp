@@ -165,6 +165,14 @@ bool TTagsList::EditInWord() {
   return static_cast<bool>(outcome);
 }
 
+void TTagsList::moveSelectedRow(int step) {
+  const QModelIndex current = m_view->currentIndex();
+  if (!current.isValid()) return;
+  const int row = current.row() + step;
+  if (row < 0 || row >= m_model->rowCount()) return;
+  m_view->setCurrentIndex(m_model->index(row, current.column()));
+}
+
 void TTagsList::lvTagsColumnClick(int column) {
   m_sortColumn = column;
   QSignalBlocker quiet(m_view->selectionModel());  // the selected row moves; it is not a new selection

@@ -43,6 +43,9 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   // Sends the selected row's group to the word processor, making the word editor on first use.
   // False when the user action ends there (no row, the word processor is missing or failed).
   bool EditInWord();
+  // Makes the row step rows away (in the list's order) the selected one, as a click on it would;
+  // stays put at either end of the list and when no row is selected.
+  void moveSelectedRow(int step);
 
  signals:
   void countsChanged();                               // blocks, words or filtered duplicates changed
@@ -82,7 +85,7 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   QTableView* m_view;
   int64_t m_words = 0;
   int m_sortColumn = 0;
-  std::string m_selectedTag;  // "<P >" of the selected row, for the caption
+  std::string m_selectedTag;            // "<P >" of the selected row, for the caption
   std::unique_ptr<WordSession> m_word;  // none until a row is first sent to the word processor
 };
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "settings/ui/settings_location.h"
+#include "shell/document_controller.h"
 #include "shell/logo.h"
 #include "shell/main_window.h"
 
@@ -32,8 +33,14 @@ int runDesktopProgram(QApplication& application) {
   QTimer::singleShot(3000, &window, [&] {
     logo.close();
     window.show();
+    openCommandLinePage(window, QCoreApplication::arguments());  // a message then has a window
   });
   return application.exec();
+}
+
+void openCommandLinePage(TfrmTranslator& window, const QStringList& arguments) {
+  if (arguments.size() < 2) return;
+  window.document()->load(arguments.at(1));
 }
 
 }  // namespace tolvane::ui

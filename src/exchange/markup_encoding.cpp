@@ -1,64 +1,53 @@
 #include "exchange/markup_encoding.h"
 
-#include "document/tag_traits.h"
-#include "document/tokenizer.h"
+#include <algorithm>
+#include <vector>
+
+#include "document/document.h"
 
 namespace tolvane {
 namespace {
 
 using html::Codec;
-using html::Tokenizer;
 
-// The tokenizer state the text after a start tag is read in, and how that text escapes a character.
-struct ContentOf {
-  Tokenizer::State state = Tokenizer::State::Data;
-  Codec::Fallback fallback = Codec::Fallback::CharacterReference;
+// A stretch of the markup whose characters escape otherwise than by character references.
+struct CodeRun {
+  size_t begin, end;
+  Codec::Fallback fallback;
 };
 
-ContentOf contentOf(const std::string& tag) {
-  const uint32_t traits = html::tagTraits(tag);
-  if (traits & html::kScriptData) return {Tokenizer::State::ScriptData, Codec::Fallback::ScriptEscape};
-  if (traits & html::kRawText)
-    return {Tokenizer::State::RawText,
-            tag == "style" ? Codec::Fallback::CssEscape : Codec::Fallback::CharacterReference};
-  if (traits & html::kRcData) return {Tokenizer::State::RcData};
-  if (traits & html::kPlaintext) return {Tokenizer::State::Plaintext};
-  return {};
+// The code of the page's scripts and style sheets, in source order, as the page's own reading
+// finds it: the tree builder decides, so that a script inside SVG, which is markup, is not taken
+// for code.
+std::vector<CodeRun> codeRuns(std::string_view markup) {
+  // The byte order mark makes the document read the program text as UTF-8, whatever it declares.
+  constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+  const auto document = html::Document::fromBytes(std::string(kUtf8Bom) + std::string(markup));
+  std::vector<CodeRun> runs;
+  for (size_t id = 0; id < document->nodeCount(); ++id) {
+    const html::Node& text = document->node(static_cast<html::NodeId>(id));
+    if (text.type != html::NodeType::Text || text.textKind != html::TextKind::RawText || text.outer.empty())
+      continue;
+    const std::string& element = document->lowerName(document->node(text.parent));
+    if (element != "script" && element != "style") continue;  // nothing escapes in the others
+    runs.push_back({text.outer.begin - kUtf8Bom.size(), text.outer.end - kUtf8Bom.size(),
+                    element == "script" ? Codec::Fallback::ScriptEscape : Codec::Fallback::CssEscape});
+  }
+  std::sort(runs.begin(), runs.end(), [](const CodeRun& a, const CodeRun& b) { return a.begin < b.begin; });
+  return runs;
 }
 
 }  // namespace
 
 void EncodeMarkup(std::string_view markup, const Codec& codec, std::string& out) {
   out.reserve(out.size() + markup.size());
-  // Runs of one fallback are converted together: the conversions are as few as the contexts.
-  size_t runStart = 0;
-  Codec::Fallback runFallback = Codec::Fallback::CharacterReference;
-  auto continueRunAt = [&](size_t at, Codec::Fallback fallback) {
-    if (fallback == runFallback) return;
-    codec.encode(markup.substr(runStart, at - runStart), out, runFallback);
-    runStart = at;
-    runFallback = fallback;
-  };
-
-  Tokenizer tokenizer(markup);
-  html::Token token;
-  Codec::Fallback textFallback = Codec::Fallback::CharacterReference;
-  while (tokenizer.next(token) && token.type != html::TokenType::EndOfFile) {
-    continueRunAt(token.range.begin, token.type == html::TokenType::Character
-                                         ? textFallback
-                                         : Codec::Fallback::CharacterReference);
-    if (token.type == html::TokenType::StartTag) {
-      const ContentOf content = contentOf(token.name);
-      textFallback = content.fallback;
-      if (content.state != Tokenizer::State::Data) {
-        tokenizer.switchTo(content.state);
-        tokenizer.setLastStartTag(token.name);
-      }
-    } else if (token.type == html::TokenType::EndTag) {
-      textFallback = Codec::Fallback::CharacterReference;
-    }
+  size_t cursor = 0;
+  for (const CodeRun& run : codeRuns(markup)) {
+    codec.encode(markup.substr(cursor, run.begin - cursor), out, Codec::Fallback::CharacterReference);
+    codec.encode(markup.substr(run.begin, run.end - run.begin), out, run.fallback);
+    cursor = run.end;
   }
-  codec.encode(markup.substr(runStart), out, runFallback);
+  codec.encode(markup.substr(cursor), out, Codec::Fallback::CharacterReference);
 }
 
 }  // namespace tolvane

@@ -404,6 +404,10 @@ TEST_F(ExchangeTest, ImportWritesTranslationsForTheirPlaceAndEncoding) {
        "<p title=\"Dzie&#324; &#128512; \xE9\" onclick=\"f('Dzie&#324; &#128512; \xE9')\">Dzie&#324; "
        "&#128512; "
        "\xE9</p>\r\n"},
+      {"a script inside SVG is markup",
+       "<meta charset=windows-1252><svg><script>f('%%_1_%%')</script></svg><p title=\"%%_1_%%\">",
+       "<1>\xC5\x84</>",
+       "<meta charset=windows-1252><svg><script>f('&#324;')</script></svg><p title=\"&#324;\">\r\n"},
       {"iso-2022-jp", "<meta charset=iso-2022-jp><script>s='%%_1_%%'</script><p>%%_1_%%</p>",
        "<1>\xE3\x81\x93\xC3\xA4</>",
        "<meta charset=iso-2022-jp><script>s='\x1B$B$3\x1B(B\\u00E4'</script><p>\x1B$B$3\x1B(B&#228;</p>\r\n"},

@@ -503,8 +503,8 @@ class DockingTest : public QObject {
     TfrmTranslator next(f.settingsPath());
     next.setGeometry(20, 40, 646, 521);
     next.show();
-    QTest::qWait(50);
-    QCOMPARE(describe(next), hiddenBefore);
+    // A window manager places and frames the restored windows in its own time.
+    QTRY_COMPARE_WITH_TIMEOUT(describe(next), hiddenBefore, 5000);
     if (arrangement == "one panel") {
       next.findChild<QAction*>("mniTagList")->trigger();
       QTest::qWait(50);

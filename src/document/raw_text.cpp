@@ -37,21 +37,29 @@ bool nameAt(std::string_view code, size_t at, std::string_view name) {
 
 }  // namespace
 
-// In script code after "<!--" a "<script" would make the tokenizer skip the real end tag.
-std::string breakUpEndTags(std::string_view code, std::string_view element) {
+bool opensScriptComment(std::string_view code, std::string_view element) {
+  return element == "script" && code.find("<!--") != std::string_view::npos;
+}
+
+std::vector<size_t> endTagBreaks(std::string_view code, std::string_view element, bool commentOpener) {
+  std::vector<size_t> breaks;
+  for (size_t at = code.find('<'); at != std::string_view::npos; at = code.find('<', at + 1)) {
+    const bool endTag = at + 1 < code.size() && code[at + 1] == '/' && nameAt(code, at + 2, element);
+    if (endTag || (commentOpener && nameAt(code, at + 1, "script"))) breaks.push_back(at);
+  }
+  return breaks;
+}
+
+std::string breakUpEndTags(std::string_view code, std::string_view element, bool commentOpener) {
   std::string out;
   out.reserve(code.size());
-  const bool commentOpener = element == "script" && code.find("<!--") != std::string_view::npos;
-  for (size_t i = 0; i < code.size(); ++i) {
-    if (code[i] == '<' && i + 1 < code.size() && code[i + 1] == '/' && nameAt(code, i + 2, element)) {
-      out += "<\\/";
-      ++i;
-    } else if (commentOpener && code[i] == '<' && nameAt(code, i + 1, "script")) {
-      out += "<\\";
-    } else {
-      out += code[i];
-    }
+  size_t copied = 0;
+  for (size_t at : endTagBreaks(code, element, commentOpener)) {
+    out.append(code.substr(copied, at + 1 - copied));
+    out += '\\';
+    copied = at + 1;
   }
+  out.append(code.substr(copied));
   return out;
 }
 

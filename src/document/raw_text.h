@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvane::html {
 
@@ -14,9 +15,17 @@ enum class CodeEnd { EndTag, EndOfPage };
 // after it, where its end comes.
 bool codeKeepsItsEnd(std::string_view code, std::string_view element, CodeEnd end);
 
-// Code that cannot be written as it is, made safe: each end tag of the element in it broken up
-// ("<\/script"), and in script code that opens a comment ("<!--") each "<script" too ("<\script");
-// script strings read both the same.
-std::string breakUpEndTags(std::string_view code, std::string_view element);
+// Whether script code opens a comment ("<!--"), after which a "<script" would make the tokenizer
+// skip the real end tag.
+bool opensScriptComment(std::string_view code, std::string_view element);
+
+// Where code that cannot be written as it is must be broken up: the offsets of each "<" that
+// starts an end tag of the element, and where commentOpener (see opensScriptComment, asked of the
+// whole code) of each "<script" too. A backslash after each makes them "<\/script" and "<\script",
+// which script strings read as before.
+std::vector<size_t> endTagBreaks(std::string_view code, std::string_view element, bool commentOpener);
+
+// code with a backslash inserted at each of its endTagBreaks.
+std::string breakUpEndTags(std::string_view code, std::string_view element, bool commentOpener);
 
 }  // namespace tolvane::html

@@ -101,6 +101,30 @@ class Writer {
     }
   }
 
+  // Writes edited code that would not end where its element ends: as writeEdit does, but with its
+  // end tags broken up, in the kept pieces too, whose other bytes stay as the source has them.
+  void writeBrokenUpCode(std::string_view value, const std::vector<TextPiece>& pieces, std::string_view element,
+                         Codec::Fallback fallback) {
+    const bool commentOpener = opensScriptComment(value, element);
+    if (pieces.empty()) return writeText(breakUpEndTags(value, element, commentOpener), fallback);
+    for (const TextPiece& piece : pieces) {
+      if (piece.kept.empty()) {
+        writeText(breakUpEndTags(piece.text, element, commentOpener), fallback);
+        continue;
+      }
+      // Pieces part at apostrophes, which no end tag holds, so no break straddles two pieces.
+      const std::string_view kept = m_doc.source().substr(piece.kept.begin, piece.kept.size());
+      uint32_t copied = piece.kept.begin;
+      for (size_t at : endTagBreaks(kept, element, commentOpener)) {
+        const uint32_t after = piece.kept.begin + static_cast<uint32_t>(at) + 1;
+        copySource(copied, after);
+        writeText("\\", fallback);
+        copied = after;
+      }
+      copySource(copied, piece.kept.end);
+    }
+  }
+
   void writeBytes(std::string_view bytes) { m_out.append(bytes); }
   std::string take() { return std::move(m_out); }
 
@@ -146,10 +170,12 @@ std::string Serializer::write(const Document& document, NodeId root, Target targ
           // Each language reads its own escape for a character the page's encoding cannot hold.
           const Codec::Fallback fallback =
               name == "style" ? Codec::Fallback::CssEscape : Codec::Fallback::ScriptEscape;
-          if (codeKeepsItsEnd(edit.value, name, end))
+          // The template's code is judged once its placeholders are filled, where it reads as the
+          // page's own code: breaking it up here would leave backslashes in the imported page.
+          if (target == Target::TemplateText || codeKeepsItsEnd(edit.value, name, end))
             writer.writeEdit(edit.value, edit.pieces, asIs, fallback);
           else
-            writer.writeText(breakUpEndTags(edit.value, name), fallback);
+            writer.writeBrokenUpCode(edit.value, edit.pieces, name, fallback);
           break;
         }
         case TextKind::CData:

@@ -159,6 +159,21 @@ TEST(DocumentEdit, ScriptCodeCannotEndItsElementEarly) {
   }
 }
 
+// Broken up, code keeps the bytes of its unchanged stretches: line ends, and NULs, which a page
+// that cannot hold U+FFFD would otherwise get as "\uFFFD" escapes.
+TEST(DocumentEdit, BrokenUpCodeKeepsItsOtherBytes) {
+  using namespace std::string_literals;
+  const std::string page = "<script><!--\r\na('x');\0\r\nb('<script>'); c('</script>')\r\n</script><p>after</p>"s;
+  auto doc = load(page);
+  Element script = first(*doc, "SCRIPT");
+  std::string code = script.scriptCode();
+  code.replace(code.find("'x'") + 1, 1, "</script>");
+  script.setScriptCode(code);
+  EXPECT_EQ(doc->markup(),
+            "<script><!--\r\na('<\\/script>');\0\r\nb('<\\script>'); c('<\\/script>')\r\n</script><p>after</p>"s);
+  EXPECT_EQ(first(*load(doc->markup()), "P").adjacentText(Adjacent::AfterBegin), "after");
+}
+
 // A script left open runs to the end of the page: its code only must not end it.
 TEST(DocumentEdit, CodeOfAScriptLeftOpenEndsWithThePage) {
   struct Case {

@@ -532,6 +532,8 @@ TEST_F(ExchangeTest, PagesWithNulBytesComeBackWhole) {
       "<hea\0d><p>in a tag name</p><p>after</p>\n"s,
       "<p title=\"a\0b\">in a value</p><p>after</p>\n"s,
       "<script>var s = 'a\0b';</script><p>after</p>\n"s,
+      // The placeholder takes away the "<script" that the code's own "</script>" closes.
+      "<script><!--\r\na('<script>');\0 x </script> y('z')\r\n</script><p>after</p>\n"s,
       "<!-- a\0b --><p>after</p>\n"s,
   };
   for (const std::string& page : pages) {

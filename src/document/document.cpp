@@ -4,6 +4,7 @@
 
 #include "document/ascii.h"
 
+#include "document/edit_journal.h"
 #include "document/serializer.h"
 #include "document/tree_builder.h"
 
@@ -165,8 +166,10 @@ std::string Document::sourceTextOf(const Node& text) const {
 
 void Document::setText(NodeId text, std::string_view value) {
   Node& n = m_nodes[text];
-  if (textOf(n) == value) return;
+  const std::string before = textOf(n);
+  if (before == value) return;
   m_edited = true;
+  if (m_journal) m_journal->textChanged(text, before);
   if (sourceTextOf(n) == value) {
     n.edit = -1;  // back to what the source says: its bytes are written again as they were
     return;
@@ -205,6 +208,7 @@ NodeId Document::insertText(NodeId parent, NodeId next, uint32_t where, std::str
     m_nodes[next].previousSibling = id;
   else
     m_nodes[parent].lastChild = id;
+  if (m_journal) m_journal->textInserted(id);
   setText(id, value);
   return id;
 }

@@ -22,6 +22,7 @@ namespace tolvane::html {
 // saved byte for byte; edits re-serialise only the text node or attribute they changed.
 class TreeBuilderRun;
 class Serializer;
+class EditJournal;
 
 class Document {
  public:
@@ -64,6 +65,9 @@ class Document {
   const std::string& encoding() const { return m_encoding; }
   // True once any text or attribute was changed.
   bool edited() const { return m_edited; }
+  // Records every later change of a text or attribute in journal (nullptr: none). The journal must
+  // outlive the document or be unset first; a clone records nothing.
+  void setEditJournal(EditJournal* journal) { m_journal = journal; }
 
   // Low-level access for the element handles and the tree builder.
   const Node& node(NodeId id) const { return m_nodes[id]; }
@@ -129,6 +133,7 @@ class Document {
   std::unordered_map<NodeId, std::vector<AttributeEdit>> m_addedAttributes;
   bool m_edited = false;
   Selection m_selection;
+  EditJournal* m_journal = nullptr;
 };
 
 }  // namespace tolvane::html

@@ -2,6 +2,7 @@
 
 #include "document/ascii.h"
 #include "document/document.h"
+#include "document/edit_journal.h"
 #include "document/serializer.h"
 #include "document/tag_traits.h"
 
@@ -170,11 +171,13 @@ std::string Element::attributeName(size_t index) const {
 bool Element::setAttribute(std::string_view name, std::string_view value) {
   const Node* n = get();
   if (!n || n->type != NodeType::Element || n->startTag.empty() || !isValidAttributeName(name)) return false;
-  if (attribute(name) == value) return true;  // nothing changes: no edit
+  const std::optional<std::string> before = attribute(name);
+  if (before == value) return true;  // nothing changes: no edit
   std::string_view source = m_document->source();
   Node& node = m_document->m_nodes[m_node];
   node.attributesEdited = true;
   m_document->m_edited = true;
+  if (m_document->m_journal) m_document->m_journal->attributeChanged(m_node, name, before);
   for (uint32_t i = n->firstAttribute; i < n->firstAttribute + n->attributeCount; ++i) {
     const Attribute& a = m_document->m_attributes[i];
     if (equalsIgnoringAsciiCase(a.name.in(source), name)) {

@@ -107,7 +107,7 @@ class MainWindowTest : public QObject {
     QVERIFY(enabled(f, "mniSichernals"));
   }
 
-  void pageViewLoadsOnlyFromThePageFolder() {
+  void pageViewLoadsTheStyleSheetBesideThePage() {
     MainWindowFixture f;
     f.page("gui_page.css");
     QVERIFY(f.open(f.page("gui_page.html")));
@@ -117,16 +117,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.evaluate("document.title").toString(), QStringLiteral("Fixture page"));
   }
 
-  void pageViewRefusesFilesOutsideItsFolderAndTheNetwork_data() {
+  // Local files show wherever they are (the page's scripts are off, so showing them reveals nothing);
+  // the network stays out of reach.
+  void pageViewLoadsLocalImagesButNothingFromTheNetwork_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("width");
     QTest::newRow("image in the page's folder") << "inside.png" << 4;
     QTest::newRow("image in a subfolder") << "pictures/below.png" << 4;
-    QTest::newRow("image above the page's folder") << "../outside.png" << 0;
-    QTest::newRow("image by absolute path outside") << "/OUTSIDE" << 0;
+    QTest::newRow("image above the page's folder") << "../outside.png" << 4;
+    QTest::newRow("image by absolute path outside") << "/OUTSIDE" << 4;
     QTest::newRow("image from the network") << "/NETWORK" << 0;
   }
-  void pageViewRefusesFilesOutsideItsFolderAndTheNetwork() {
+  void pageViewLoadsLocalImagesButNothingFromTheNetwork() {
     QFETCH(QString, source);
     QFETCH(int, width);
     MainWindowFixture f;

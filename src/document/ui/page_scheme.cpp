@@ -17,6 +17,14 @@ void reply(QWebEngineUrlRequestJob* job, const QByteArray& mimeType, QByteArray 
   job->reply(mimeType, buffer);
 }
 
+// The kernel's files pose as plain files, but some never end (/proc/kcore) or wait for data
+// (/proc/kmsg); a page has no business with them.
+bool isKernelFile(const QString& canonicalPath) {
+  for (const char* folder : {"/proc/", "/sys/", "/dev/"})
+    if (canonicalPath.startsWith(QLatin1String(folder))) return true;
+  return false;
+}
+
 }  // namespace
 
 void registerPageScheme() {
@@ -44,15 +52,6 @@ void PageSchemeHandler::withdraw(const QString& absolutePath) {
   m_pages.remove(QDir::cleanPath(absolutePath));
 }
 
-// The canonical paths defeat ".." and symbolic links that lead out of the folder.
-bool PageSchemeHandler::insidePublishedFolder(const QString& canonicalPath) const {
-  for (auto page = m_pages.keyBegin(); page != m_pages.keyEnd(); ++page) {
-    const QString folder = QFileInfo(QFileInfo(*page).absolutePath()).canonicalFilePath();
-    if (!folder.isEmpty() && canonicalPath.startsWith(folder + '/')) return true;
-  }
-  return false;
-}
-
 void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   const QString path = QDir::cleanPath(job->requestUrl().path());
   if (auto page = m_pages.constFind(path); page != m_pages.constEnd()) {
@@ -65,12 +64,12 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     return;
   }
-  QFile source(canonical);
-  if (!insidePublishedFolder(canonical) || !source.open(QIODevice::ReadOnly)) {
+  auto* source = new QFile(canonical, job);  // the engine reads it in pieces, on a thread of its own
+  if (isKernelFile(canonical) || !source->open(QIODevice::ReadOnly)) {
     job->fail(QWebEngineUrlRequestJob::RequestDenied);
     return;
   }
-  reply(job, QMimeDatabase().mimeTypeForFile(file).name().toUtf8(), source.readAll());
+  job->reply(QMimeDatabase().mimeTypeForFile(file).name().toUtf8(), source);
 }
 
 }  // namespace tolvane::ui

@@ -15,22 +15,22 @@ inline constexpr char kPageScheme[] = "tolvane";
 void registerPageScheme();
 QUrl pageUrl(const QString& absolutePath);
 
-// Serves the page URL from memory (the live document's markup) and files below the page's folder
-// from disk; everything else is refused, so the view never reads outside the page's folder.
+// Serves the page URL from memory (the live document's markup) and every other path as the file
+// on disk, wherever it lies, so that a page of a site shows with its style sheets, images, fonts
+// and frames (../css/, ../_static/). That reveals nothing: the page's scripts do not run and the
+// view reaches no network (LocalOnlyInterceptor), so what is read is only displayed.
 class PageSchemeHandler : public QWebEngineUrlSchemeHandler {
   Q_OBJECT
  public:
   using MarkupSource = std::function<QByteArray()>;
 
   explicit PageSchemeHandler(QObject* parent = nullptr);
-  // Serves absolutePath from markup (UTF-8) and opens its folder, until withdrawn.
+  // Serves absolutePath from markup (UTF-8) instead of the file, until withdrawn.
   void publish(const QString& absolutePath, MarkupSource markup);
   void withdraw(const QString& absolutePath);
   void requestStarted(QWebEngineUrlRequestJob* job) override;
 
  private:
-  bool insidePublishedFolder(const QString& canonicalPath) const;
-
   QHash<QString, MarkupSource> m_pages;  // cleaned absolute path → markup
 };
 

@@ -88,9 +88,8 @@ void writeWindow(settings::IniFile& file, const std::string& name, const ToolWin
   file.setValue(kSection, name + "Visible", window.visible ? "1" : "0");
 }
 
-}  // namespace
-
-DockLayout ReadDockLayout(const settings::IniFile& file) {
+// The tool windows' part of the layout, valid as a whole or the default.
+DockLayout readToolWindows(const settings::IniFile& file) {
   const auto tagsList = readWindow(file, "TagsList");
   const auto editor = readWindow(file, "Editor");
   const auto side = fromName(kSideNames, file.value(kSection, "EditorSide"));
@@ -98,7 +97,10 @@ DockLayout ReadDockLayout(const settings::IniFile& file) {
   const bool inHost = tagsList->place == ToolPlace::Host;
   if (inHost != (editor->place == ToolPlace::Host)) return {};
   const bool together = tagsList->place != ToolPlace::Floating && tagsList->place == editor->place;
-  DockLayout layout{*tagsList, *editor, together ? *side : DockSide::None, {}};
+  DockLayout layout;
+  layout.tagsList = *tagsList;
+  layout.editor = *editor;
+  layout.editorSide = together ? *side : DockSide::None;
   if (inHost) {
     const auto host = rectFromText(file.value(kSection, "HostBounds"));
     if (!host || !isUsable(*host) || layout.editorSide == DockSide::None) return {};
@@ -107,11 +109,21 @@ DockLayout ReadDockLayout(const settings::IniFile& file) {
   return layout;
 }
 
+}  // namespace
+
+DockLayout ReadDockLayout(const settings::IniFile& file) {
+  DockLayout layout = readToolWindows(file);
+  if (const auto bounds = rectFromText(file.value(kSection, "MainWindowBounds")); bounds && isUsable(*bounds))
+    layout.mainWindow = *bounds;
+  return layout;
+}
+
 void WriteDockLayout(settings::IniFile& file, const DockLayout& layout) {
   writeWindow(file, "TagsList", layout.tagsList);
   writeWindow(file, "Editor", layout.editor);
   file.setValue(kSection, "EditorSide", toName(kSideNames, layout.editorSide));
   file.setValue(kSection, "HostBounds", rectToText(layout.hostBounds));
+  file.setValue(kSection, "MainWindowBounds", rectToText(layout.mainWindow));
 }
 
 DockLayout LoadDockLayout(const std::string& iniPath) {

@@ -17,21 +17,26 @@ struct ToolWindowLayout {
   bool operator==(const ToolWindowLayout&) const = default;
 };
 
-// Where the two tool windows are, kept in the settings file's [Layout] section between runs. The
-// defaults are the start-up layout: both floating, the tags list shown and the editor hidden.
+// Where the main window and the two tool windows are, kept in the settings file's [Layout] section
+// between runs. The defaults are the first start's layout: the tags list docked beside the page
+// and the editor below it, both shown (their floating bounds are where they go when undocked).
 struct DockLayout {
-  ToolWindowLayout tagsList{ToolPlace::Floating, {697, 105, 697 + 284, 105 + 364}, true};
-  ToolWindowLayout editor{ToolPlace::Floating, {480, 375, 480 + 569, 375 + 143}, false};
+  ToolWindowLayout tagsList{ToolPlace::LeftPanel, {697, 105, 697 + 284, 105 + 364}, true};
+  ToolWindowLayout editor{ToolPlace::BottomPanel, {480, 375, 480 + 569, 375 + 143}, true};
   // Where the editor is beside the tags list while both are in one panel or one host (Client:
   // tabbed with it); None otherwise, and None in a panel puts the editor after the tags list.
   DockSide editorSide = DockSide::None;
   DockRect hostBounds;  // the host's bounds while both are in one
+  // The main window's bounds when not maximized; empty until stored, when the window takes most
+  // of the screen.
+  DockRect mainWindow;
   bool operator==(const DockLayout&) const = default;
 };
 
-// The stored layout. A missing section, a missing or malformed value, an empty rectangle where one
-// is used, or places that do not fit together (a window in a host without the other, a host
-// without a side) give the default layout as a whole.
+// The stored layout. For the tool windows, a missing section, a missing or malformed value, an
+// empty rectangle where one is used, or places that do not fit together (a window in a host
+// without the other, a host without a side) give the default layout as a whole; the main window's
+// bounds are read on their own, so that a layout stored before they were keeps its tool windows.
 DockLayout ReadDockLayout(const settings::IniFile& file);
 // Writes every key of the layout's section; the file's other lines stay as they are.
 void WriteDockLayout(settings::IniFile& file, const DockLayout& layout);

@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRubberBand>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -547,6 +549,7 @@ class DockingTest : public QObject {
     layout.editor = {ToolPlace::Host, {-5, 600, 595, 743}, false};
     layout.editorSide = DockSide::Bottom;
     layout.hostBounds = {40, 50, 640, 550};
+    layout.mainWindow = {30, 40, 930, 740};
     tolvane::settings::IniFile file = tolvane::settings::IniFile::parse(
         "[MainOptions]\r\nAutoSave=1\r\n; kept\r\n[Other]\r\nKey=Value\r\n");
     tolvane::docking::WriteDockLayout(file, layout);
@@ -558,6 +561,57 @@ class DockingTest : public QObject {
     layout.editor.place = ToolPlace::BottomPanel;
     tolvane::docking::WriteDockLayout(file, layout);
     QCOMPARE(tolvane::docking::ReadDockLayout(file).editorSide, DockSide::None);
+    // The main window's place is read on its own: a tool window layout that does not fit together
+    // does not take it away.
+    file.setValue("Layout", "Editor", "Host");
+    const DockLayout read = tolvane::docking::ReadDockLayout(file);
+    QVERIFY(read.tagsList == DockLayout{}.tagsList);
+    QVERIFY(read.mainWindow == layout.mainWindow);
+  }
+
+  // The first start docks the tool windows in a main window over most of the screen; the main
+  // window's place and size come back at the next start, its size within the screen.
+  void theFirstStartDocksTheToolWindowsAndTheWindowsPlaceIsKept_data() {
+    QTest::addColumn<QRect>("placed");
+    QTest::addColumn<QRect>("restored");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("moved and resized") << QRect(60, 50, 700, 500) << QRect(60, 50, 700, 500);
+    QTest::newRow("larger than the screen") << QRect(screen.topLeft(), screen.size() * 2)
+                                            << QRect(screen.topLeft(), screen.size());
+  }
+  void theFirstStartDocksTheToolWindowsAndTheWindowsPlaceIsKept() {
+    QFETCH(QRect, placed);
+    QFETCH(QRect, restored);
+    QTemporaryDir folder;
+    const QString settings = folder.filePath("tolvane.ini");
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[MainOptions]\r\nAutoSave=0\r\n");
+    file.close();
+    auto isDocked = [](TfrmTranslator& window) {
+      return window.docks()->IsDockedIn(DockPanel::Left, *window.tagsList()) &&
+             window.docks()->IsDockedIn(DockPanel::Bottom, *window.editor()) && window.tagsList()->isVisible() &&
+             window.editor()->isVisible();
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+      TfrmTranslator first(settings);
+      first.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&first));
+      QCOMPARE(first.size(), screen.size() * 0.8);
+      QVERIFY2((first.geometry().center() - screen.center()).manhattanLength() < 60,
+               qPrintable(QStringLiteral("%1,%2").arg(first.x()).arg(first.y())));
+      QVERIFY(isDocked(first));
+      QTRY_VERIFY(std::abs(first.tagsList()->width() - first.width() / 3) < 10);
+      first.setGeometry(placed);
+      QTRY_COMPARE(first.size(), placed.size());
+      QVERIFY(first.close());
+    }
+    TfrmTranslator next(settings);
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QTRY_COMPARE(next.geometry(), restored);
+    QVERIFY(isDocked(next));
   }
 };
 

@@ -50,6 +50,19 @@ class ScreenshotTest : public QObject {
     QVERIFY(about.grab().save(QStringLiteral("%1/about-%2.png").arg(folder, QTest::currentDataTag())));
   }
 
+  // The first start's layout, an empty [Layout] section: the tool windows docked in a large window.
+  void firstStart() {
+    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
+    if (folder.isEmpty()) QSKIP("TOLVANE_SCREENSHOTS is not set");
+    MainWindowFixture f("[MainOptions]\r\nAutoSave=0\r\n[Layout]\r\n");
+    f.page("gui_page.css");
+    QVERIFY(f.open(f.page("gui_page.html")));
+    f.selectRow(4);
+    QTest::qWait(500);  // let the windows paint; a picture, not a check
+    QDir().mkpath(folder);
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/tolvane-first-start.png"));
+  }
+
   void dialogs_data() { screenshots_data(); }
   void dialogs() {
     const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");

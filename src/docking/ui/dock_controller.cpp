@@ -24,6 +24,9 @@ using docking::ToolWindowLayout;
 
 namespace {
 
+// How much of the screen the main window takes on the first start.
+constexpr double kFirstStartShare = 0.8;
+
 DockRect toDockRect(const QRect& rect) {
   return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
@@ -341,6 +344,7 @@ DockLayout DockController::layout(const TDockableForm& tagsList, const TDockable
     return reference == &tagsList ? side : docking::OppositeSide(side);
   };
   DockLayout result;
+  result.mainWindow = toDockRect(m_main.normalGeometry());
   result.tagsList = windowLayout(tagsList);
   result.editor = windowLayout(editor);
   if (const DockHost* host = hostOf(tagsList); host && host->holds(editor)) {
@@ -378,8 +382,24 @@ void DockController::applyLayout(const DockLayout& layout, TDockableForm& tagsLi
   for (const auto& [form, window] : windows) form->setVisible(window->visible);
 }
 
+void DockController::placeMainWindow(const DockLayout& layout) {
+  const QScreen* screen = m_main.screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  QRect bounds = toQRect(layout.mainWindow);
+  if (bounds.isEmpty()) {
+    bounds = QRect({}, area.size() * kFirstStartShare);
+    bounds.moveCenter(area.center());
+  } else {
+    bounds.setSize(bounds.size().boundedTo(area.size()));  // the screen may have become smaller
+    bounds = keptOnScreen(bounds, bounds.topLeft());
+  }
+  m_main.setGeometry(bounds);
+}
+
 void DockController::restoreLayout(const QString& iniPath, TDockableForm& tagsList, TDockableForm& editor) {
   const DockLayout layout = docking::LoadDockLayout(iniPath.toStdString());
+  placeMainWindow(layout);
   if (m_main.isVisible()) return applyLayout(layout, tagsList, editor);
   m_pending = std::make_unique<PendingLayout>(PendingLayout{layout, &tagsList, &editor});
 }

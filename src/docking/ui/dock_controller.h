@@ -56,10 +56,11 @@ class DockController : public QObject {
   // Floats form at the screen place of its top-left corner, with its undocked size.
   void FloatDockClient(TDockableForm& form);
 
-  // Reads the layout of the two tool windows from the settings file and puts them there when the
-  // main window is first shown (at once when it is on view already).
+  // Reads the layout from the settings file: places the main window at once (on the first start
+  // over most of its screen) and puts the two tool windows where they were when it is first shown
+  // (at once when it is on view already).
   void restoreLayout(const QString& iniPath, TDockableForm& tagsList, TDockableForm& editor);
-  // Stores where the two tool windows are in the settings file.
+  // Stores where the main window and the two tool windows are in the settings file.
   html::FileStatus saveLayout(const QString& iniPath, const TDockableForm& tagsList,
                               const TDockableForm& editor) const;
 
@@ -80,6 +81,7 @@ class DockController : public QObject {
   QRect panelDropBand(DockPanel panel) const;
   // bounds moved onto the available area of the screen at globalPosition.
   QRect keptOnScreen(QRect bounds, QPoint globalPosition) const;
+  void placeMainWindow(const docking::DockLayout& layout);
   void dockInPanel(TDockableForm& form, DockPanel panel);
   void dockOnto(TDockableForm& target, TDockableForm& form, docking::DockSide side);
   DockHost* makeHost(TDockableForm& first, TDockableForm& second, docking::DockSide side, QRect bounds);

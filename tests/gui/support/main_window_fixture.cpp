@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -21,6 +23,24 @@ namespace {
 constexpr int kTimeoutMs = 10000;
 }
 
+namespace {
+
+// Most tests drive the classic layout: the tool windows floating, the editor hidden, a small main
+// window in the middle of the screen. The first start's docked layout has tests of its own.
+QString withClassicLayout(const QString& settingsText) {
+  if (settingsText.contains(QStringLiteral("[Layout]"))) return settingsText;
+  QRect main(0, 0, 646, 521);
+  main.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+  return settingsText + QStringLiteral(
+                            "[Layout]\r\nTagsList=Floating\r\nTagsListBounds=697,105,284,364\r\nTagsListVisible=1\r\n"
+                            "Editor=Floating\r\nEditorBounds=480,375,569,143\r\nEditorVisible=0\r\n"
+                            "EditorSide=None\r\nHostBounds=0,0,0,0\r\nMainWindowBounds=%1,%2,646,521\r\n")
+                            .arg(main.left())
+                            .arg(main.top());
+}
+
+}  // namespace
+
 QString readFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -28,7 +48,7 @@ QString readFile(const QString& path) {
 
 MainWindowFixture::MainWindowFixture(const QString& settingsText) {
   QFile settings(settingsPath());
-  if (settings.open(QIODevice::WriteOnly)) settings.write(settingsText.toUtf8());
+  if (settings.open(QIODevice::WriteOnly)) settings.write(withClassicLayout(settingsText).toUtf8());
   settings.close();
   setQuestionAnswerer([this](const QString& text, QMessageBox::StandardButtons) {
     questions.append(text);

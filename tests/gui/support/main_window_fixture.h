@@ -17,7 +17,8 @@ class WebBrowser;
 // file; questions are answered from a script and recorded.
 class MainWindowFixture {
  public:
-  // settingsText: the .ini file to start with.
+  // settingsText: the .ini file to start with; without a [Layout] section, in the classic layout:
+  // the tool windows floating, the editor hidden, a small main window in the middle of the screen.
   explicit MainWindowFixture(const QString& settingsText = QStringLiteral("[MainOptions]\r\nAutoSave=0\r\n"));
   ~MainWindowFixture();
 

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -50,9 +49,6 @@ TfrmTranslator::TfrmTranslator(const QString& settingsPath, QWidget* parent)
   // Qt's convention: "[*]" stands for the modified mark, shown while isWindowModified().
   connect(m_document, &DocumentController::currentFileChanged, this,
           [this](const QString& path) { setWindowTitle(path + QStringLiteral("[*]")); });
-
-  resize(646, 521);
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
   const QString programFolder = QCoreApplication::applicationDirPath();
   settings::LoadSettings(m_settings, m_settingsPath.toStdString(), programFolder.toStdString());

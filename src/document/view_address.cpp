@@ -1,68 +1,103 @@
 #include "document/view_address.h"
 
-#include <optional>
+#include <unordered_set>
 
 #include "document/document.h"
+#include "document/tag_traits.h"
 
 namespace tolvane::html {
 namespace {
 
-// The addresses of nodes: keyOf gives a node's key (its text, its tag name; nullopt for a node that
-// has none), forEachInOrder calls its argument with every node in document order.
-template <typename Address, typename KeyOf, typename ForEachInOrder>
-std::vector<Address> addressesOf(const std::vector<NodeId>& nodes, size_t nodeCount,
-                                 std::string Address::*key, KeyOf keyOf, ForEachInOrder forEachInOrder) {
-  std::vector<Address> addresses(nodes.size());
-  std::unordered_map<NodeId, size_t> wanted;       // node → index of its address
-  std::unordered_map<std::string, uint32_t> seen;  // wanted key → nodes with it so far
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    if (nodes[i] >= nodeCount) continue;
-    std::optional<std::string> nodeKey = keyOf(nodes[i]);
-    if (!nodeKey) continue;
-    wanted[nodes[i]] = i;
-    seen.emplace(*nodeKey, 0);
-    addresses[i].*key = std::move(*nodeKey);
-  }
-  if (wanted.empty()) return addresses;
-  forEachInOrder([&](NodeId id) {
-    std::optional<std::string> nodeKey = keyOf(id);
-    if (!nodeKey) return;
-    auto counter = seen.find(*nodeKey);
-    if (counter == seen.end()) return;
-    if (auto at = wanted.find(id); at != wanted.end()) addresses[at->second].ordinal = counter->second;
-    ++counter->second;
-  });
-  for (auto [id, i] : wanted) addresses[i].count = seen[addresses[i].*key];
-  return addresses;
+bool htmlElement(const Node& node) {
+  return node.type == NodeType::Element && !node.foreign;
 }
+
+// Whether an element can anchor a text: the browser makes copies of formatting elements (B, I, A,
+// FONT, ...) around misnested tags, so their numbers in its tree differ from ours.
+class Anchors {
+ public:
+  explicit Anchors(const Document& document) : m_document(document) {}
+  bool canAnchor(const Node& node) {
+    if (!htmlElement(node)) return false;
+    auto known = m_byName.find(node.name);
+    if (known == m_byName.end())
+      known = m_byName.emplace(node.name, !(tagTraits(m_document.lowerName(node)) & kFormatting)).first;
+    return known->second;
+  }
+
+ private:
+  const Document& m_document;
+  std::unordered_map<uint32_t, bool> m_byName;  // tag name → can anchor
+};
 
 }  // namespace
 
-std::vector<TextAddress> textAddresses(const Document& document, const std::vector<NodeId>& textNodes,
-                                       const EarlierTexts& earlier) {
-  auto textOf = [&](NodeId id) -> std::optional<std::string> {
+std::vector<ElementAddress> elementAddresses(const Document& document, const std::vector<NodeId>& elements) {
+  std::vector<ElementAddress> addresses(elements.size());
+  std::unordered_map<uint32_t, uint32_t> seen;  // wanted tag name → HTML elements with it so far
+  std::unordered_set<NodeId> wanted;
+  for (NodeId id : elements) {
+    if (id >= document.nodeCount() || !htmlElement(document.node(id))) continue;
+    wanted.insert(id);
+    seen.emplace(document.node(id).name, 0);
+  }
+  if (wanted.empty()) return addresses;
+  std::unordered_map<NodeId, uint32_t> ordinals;
+  for (NodeId id : document.all()) {
     const Node& node = document.node(id);
-    // Script and style code is no text of the page, on our side (TextRange) as in the browser's.
-    if (node.type != NodeType::Text || node.textKind == TextKind::RawText) return std::nullopt;
-    auto before = earlier.find(id);
-    return before != earlier.end() ? before->second : document.textOf(node);
-  };
-  auto forEachInOrder = [&](auto visit) {
-    for (NodeId id = 0; id != kNoNode; id = document.nextInOrder(id, 0)) visit(id);
-  };
-  return addressesOf(textNodes, document.nodeCount(), &TextAddress::text, textOf, forEachInOrder);
+    if (!htmlElement(node)) continue;
+    auto counter = seen.find(node.name);
+    if (counter == seen.end()) continue;
+    if (wanted.contains(id)) ordinals[id] = counter->second;
+    ++counter->second;
+  }
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (!wanted.contains(elements[i])) continue;
+    const Node& node = document.node(elements[i]);
+    addresses[i] = {document.upperName(node), ordinals[elements[i]], seen[node.name]};
+  }
+  return addresses;
 }
 
-std::vector<ElementAddress> elementAddresses(const Document& document, const std::vector<NodeId>& elements) {
-  auto tagOf = [&](NodeId id) -> std::optional<std::string> {
+std::vector<TextAddress> textAddresses(const Document& document, const std::vector<NodeId>& textNodes,
+                                       const EarlierTexts& earlier) {
+  struct Place {
+    NodeId anchor = kNoNode;
+    uint32_t offset = 0;
+  };
+  std::unordered_map<NodeId, Place> places;  // wanted text node → where it stands
+  for (NodeId id : textNodes)
+    if (id < document.nodeCount() && document.node(id).type == NodeType::Text) places.emplace(id, Place{});
+  // One walk for all nodes: walks back from each could pass the same foreign content many times.
+  Anchors anchors(document);
+  Place here;
+  size_t unplaced = places.size();
+  for (NodeId id = 0; id != kNoNode && unplaced > 0; id = document.nextInOrder(id, 0)) {
     const Node& node = document.node(id);
-    if (node.type != NodeType::Element) return std::nullopt;
-    return document.upperName(node);
-  };
-  auto forEachInOrder = [&](auto visit) {
-    for (NodeId id : document.all()) visit(id);
-  };
-  return addressesOf(elements, document.nodeCount(), &ElementAddress::tag, tagOf, forEachInOrder);
+    if (anchors.canAnchor(node)) {
+      here = {id, 0};
+    } else if (node.type == NodeType::Text) {
+      if (auto wanted = places.find(id); wanted != places.end()) {
+        wanted->second = here;
+        --unplaced;
+      }
+      ++here.offset;
+    }
+  }
+  std::vector<NodeId> anchorNodes(textNodes.size(), kNoNode);
+  std::vector<TextAddress> addresses(textNodes.size());
+  for (size_t i = 0; i < textNodes.size(); ++i) {
+    auto place = places.find(textNodes[i]);
+    if (place == places.end()) continue;
+    auto before = earlier.find(textNodes[i]);
+    addresses[i].text =
+        before != earlier.end() ? before->second : document.textOf(document.node(textNodes[i]));
+    addresses[i].offset = place->second.offset;
+    anchorNodes[i] = place->second.anchor;
+  }
+  std::vector<ElementAddress> anchorAddresses = elementAddresses(document, anchorNodes);
+  for (size_t i = 0; i < textNodes.size(); ++i) addresses[i].anchor = std::move(anchorAddresses[i]);
+  return addresses;
 }
 
 }  // namespace tolvane::html

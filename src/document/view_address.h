@@ -11,21 +11,13 @@ namespace tolvane::html {
 
 class Document;
 
-// How a browser finds one of our nodes in the tree it builds from our markup. Its tree may differ
-// from ours (implied elements, text it moves, joins or drops), so a node is named by what both trees
-// share; the count lets the browser check that its tree agrees with ours before it trusts an ordinal.
+// How a browser finds one of our nodes in the tree it builds from our markup, without walking all
+// of it. Its tree may differ from ours (implied elements, text it moves or drops), so a node is
+// named by what both trees share, and the browser checks what it finds before it trusts it: the
+// number of elements of the name, and the text it expects.
 
-// A text node (script and style code left out): its whole text, its ordinal among the text nodes
-// holding that same text, and how many of them there are.
-struct TextAddress {
-  std::string text;
-  uint32_t ordinal = 0;
-  uint32_t count = 0;
-  friend bool operator==(const TextAddress&, const TextAddress&) = default;
-};
-
-// An element: its tag name in upper case, its ordinal among the elements of that name, and how many
-// of them there are.
+// An HTML element (not SVG or MathML): its tag name in upper case, its ordinal among the HTML
+// elements of that name, and how many of them there are. Empty (count 0) for any other node.
 struct ElementAddress {
   std::string tag;
   uint32_t ordinal = 0;
@@ -33,18 +25,27 @@ struct ElementAddress {
   friend bool operator==(const ElementAddress&, const ElementAddress&) = default;
 };
 
+// A text node: its whole text; its anchor, the last HTML element but a formatting one (B, I, A, ...,
+// which the browser copies around misnested tags) that starts before it in document order (empty
+// when none does); and how many text nodes, script and style code included, lie between the
+// anchor's start (or the document's start) and the node.
+struct TextAddress {
+  std::string text;
+  ElementAddress anchor;
+  uint32_t offset = 0;
+  friend bool operator==(const TextAddress&, const TextAddress&) = default;
+};
+
 // Texts that nodes held before edits a browser has not been shown yet: text node → its text then.
 using EarlierTexts = std::unordered_map<NodeId, std::string>;
 
-// The addresses of the text nodes, in the order given, from one pass over the document. A node
-// listed in earlier is named by its earlier text and every node is counted with its earlier text,
-// which gives the addresses in the page the browser still shows. A node that is no text node, or
-// holds script or style code, gets an empty address with count 0.
+// The addresses of the elements, in the order given, from one walk over the document.
+std::vector<ElementAddress> elementAddresses(const Document& document, const std::vector<NodeId>& elements);
+
+// The addresses of the text nodes, in the order given, from two walks over the document. A node listed in
+// earlier is named by its earlier text, as a browser that has not been shown the edits holds it. A node that
+// is no text node gets an empty address.
 std::vector<TextAddress> textAddresses(const Document& document, const std::vector<NodeId>& textNodes,
                                        const EarlierTexts& earlier = {});
-
-// The addresses of the elements, in the order given, from one pass over the element collection.
-// A node that is no element gets an empty address with count 0.
-std::vector<ElementAddress> elementAddresses(const Document& document, const std::vector<NodeId>& elements);
 
 }  // namespace tolvane::html

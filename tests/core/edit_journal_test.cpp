@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
 #include "document/edit_journal.h"
+#include "document/tag_traits.h"
 #include "support/outline.h"
 
 namespace tolvane::html {
@@ -18,17 +20,20 @@ Element nth(Document& doc, std::string_view tag, size_t index = 0) {
   return {};
 }
 
-// The changes in a compact notation: "before#ordinal/count>after" for a text,
+std::string render(const ElementAddress& element) {
+  return element.tag + "#" + std::to_string(element.ordinal) + "/" + std::to_string(element.count);
+}
+
+// The changes in a compact notation: "before@ANCHOR#ordinal/count+offset>after" for a text,
 // "TAG#ordinal/count name before>after" for an attribute ("-" for no value), "reload" when needed.
 std::string render(const EditJournal::Changes& changes) {
   std::string out;
   for (const auto& text : changes.texts)
-    out += text.before.text + "#" + std::to_string(text.before.ordinal) + "/" +
-           std::to_string(text.before.count) + ">" + text.after + " ";
+    out += text.before.text + "@" + render(text.before.anchor) + "+" + std::to_string(text.before.offset) +
+           ">" + text.after + " ";
   for (const auto& attribute : changes.attributes)
-    out += attribute.element.tag + "#" + std::to_string(attribute.element.ordinal) + "/" +
-           std::to_string(attribute.element.count) + " " + attribute.name + " " +
-           attribute.before.value_or("-") + ">" + attribute.after.value_or("-") + " ";
+    out += render(attribute.element) + " " + attribute.name + " " + attribute.before.value_or("-") + ">" +
+           attribute.after.value_or("-") + " ";
   if (changes.reloadNeeded) out += "reload";
   return out;
 }
@@ -41,36 +46,37 @@ struct JournalCase {
 };
 
 const JournalCase kJournalCases[] = {
-    {"second_copy_of_a_text", "<p>A</p><p>B</p><p>A</p>",
-     [](Document& d) { nth(d, "P", 2).replaceAdjacentText(Adjacent::AfterBegin, "X"); }, "A#1/2>X "},
+    {"copy_of_a_text", "<p>A</p><p>B</p><p>A</p>",
+     [](Document& d) { nth(d, "P", 2).replaceAdjacentText(Adjacent::AfterBegin, "X"); }, "A@P#2/3+0>X "},
     {"every_copy_of_a_group", "<p>A</p><p>A</p>",
      [](Document& d) {
        nth(d, "P", 0).replaceAdjacentText(Adjacent::AfterBegin, "B");
        nth(d, "P", 1).replaceAdjacentText(Adjacent::AfterBegin, "B");
      },
-     "A#0/2>B A#1/2>B "},
-    // The browser still shows the first paragraph as "A": the third is its first "B" but one.
-    {"nodes_counted_by_the_text_on_view", "<p>A</p><p>B</p><p>B</p>",
-     [](Document& d) {
-       nth(d, "P", 0).replaceAdjacentText(Adjacent::AfterBegin, "B");
-       nth(d, "P", 2).replaceAdjacentText(Adjacent::AfterBegin, "C");
-     },
-     "A#0/1>B B#1/2>C "},
+     "A@P#0/2+0>B A@P#1/2+0>B "},
     {"first_text_kept_over_later_edits", "<p>A</p>",
      [](Document& d) {
        nth(d, "P").replaceAdjacentText(Adjacent::AfterBegin, "B");
        nth(d, "P").replaceAdjacentText(Adjacent::AfterBegin, "C");
      },
-     "A#0/1>C "},
-    {"text_after_an_end_tag", "<p><b>x</b> A</p>",
-     [](Document& d) { nth(d, "B").replaceAdjacentText(Adjacent::AfterEnd, " Z"); }, " A#0/1> Z "},
-    {"page_title", "<title>Old</title><p>Old</p>", [](Document& d) { d.setTitle("New"); }, "Old#0/2>New "},
+     "A@P#0/1+0>C "},
+    {"text_after_an_end_tag", "<div><p>x</p> A</div>",
+     [](Document& d) { nth(d, "P").replaceAdjacentText(Adjacent::AfterEnd, " Z"); }, " A@P#0/1+1> Z "},
+    {"text_after_a_comment", "<p>a<!--c-->b</p>",
+     [](Document& d) { nth(d, "!").replaceAdjacentText(Adjacent::AfterEnd, "B"); }, "b@P#0/1+1>B "},
+    {"anchor_is_no_svg_element", "<p>a<svg><text>s</text></svg>b</p>",
+     [](Document& d) { nth(d, "SVG").replaceAdjacentText(Adjacent::AfterEnd, "B"); }, "b@P#0/1+2>B "},
+    // The browser copies formatting elements around misnested tags: their numbers differ from ours.
+    {"anchor_is_no_formatting_element", "<p>a<b>b</b>c</p>",
+     [](Document& d) { nth(d, "B").replaceAdjacentText(Adjacent::AfterEnd, "C"); }, "c@P#0/1+2>C "},
+    {"page_title", "<title>Old</title><p>Old</p>", [](Document& d) { d.setTitle("New"); },
+     "Old@TITLE#0/1+0>New "},
     {"script_code_is_left_out", "<script>var s='A'</script><p>A</p>",
      [](Document& d) { nth(d, "SCRIPT").setScriptCode("var s='B'"); }, ""},
     {"style_code_needs_a_reload", "<style>p{}</style>",
      [](Document& d) { nth(d, "STYLE").setTextContent("b{}"); }, "reload"},
     {"inserted_text_needs_a_reload", "<p><b>x</b></p>",
-     [](Document& d) { nth(d, "B").replaceAdjacentText(Adjacent::AfterEnd, "new"); }, "#0/1>new reload"},
+     [](Document& d) { nth(d, "B").replaceAdjacentText(Adjacent::AfterEnd, "new"); }, "@P#0/1+1>new reload"},
     {"changed_attribute", "<img alt=a><img alt=a>", [](Document& d) { nth(d, "IMG", 1).setAlt("b"); },
      "IMG#1/2 alt a>b "},
     {"added_attribute", "<input>", [](Document& d) { nth(d, "INPUT").setValue("v"); },
@@ -81,6 +87,8 @@ const JournalCase kJournalCases[] = {
        nth(d, "IMG").setAttribute("alt", "c");
      },
      "IMG#0/1 alt a>c "},
+    {"svg_element_has_no_address", "<svg><a title=a></a></svg>",
+     [](Document& d) { nth(d, "A").setAttribute("title", "b"); }, "#0/0 title a>b "},
     {"no_change_no_record", "<p>A</p><img alt=a>",
      [](Document& d) {
        nth(d, "P").replaceAdjacentText(Adjacent::AfterBegin, "A");
@@ -119,40 +127,53 @@ TEST(EditJournal, ClearForgetsTheEditsAndAnUnsetJournalRecordsNothing) {
   EXPECT_TRUE(journal.empty());
 }
 
-// The reference: a node's address counted straight from a copy of the page as it was before.
-TextAddress textAddressIn(Document& before, NodeId target) {
-  TextAddress address{before.textOf(before.node(target)), 0, 0};
-  for (NodeId id = 0; id != kNoNode; id = before.nextInOrder(id, 0)) {
-    const Node& node = before.node(id);
-    if (node.type != NodeType::Text || node.textKind == TextKind::RawText ||
-        before.textOf(node) != address.text)
-      continue;
+// The reference: an element's ordinal counted from the start, a text's anchor found by walking
+// back from it, both in the page as it was before the edits.
+ElementAddress elementAddressIn(Document& page, NodeId target) {
+  ElementAddress address{page.upperName(page.node(target)), 0, 0};
+  for (NodeId id = 0; id != kNoNode; id = page.nextInOrder(id, 0)) {
+    const Node& node = page.node(id);
+    if (node.type != NodeType::Element || node.foreign || page.upperName(node) != address.tag) continue;
     if (id == target) address.ordinal = address.count;
     ++address.count;
   }
   return address;
 }
 
-ElementAddress elementAddressIn(Document& before, NodeId target) {
-  ElementAddress address{before.upperName(before.node(target)), 0, 0};
-  for (NodeId id : before.all()) {
-    const Node& node = before.node(id);
-    if (node.type != NodeType::Element || before.upperName(node) != address.tag) continue;
-    if (id == target) address.ordinal = address.count;
-    ++address.count;
+NodeId previousInOrder(Document& page, NodeId id) {
+  if (page.node(id).previousSibling == kNoNode) return page.node(id).parent;
+  for (id = page.node(id).previousSibling; page.node(id).lastChild != kNoNode;) id = page.node(id).lastChild;
+  return id;
+}
+
+TextAddress textAddressIn(Document& page, NodeId target) {
+  TextAddress address{page.textOf(page.node(target)), {}, 0};
+  for (NodeId id = previousInOrder(page, target); id != kNoNode; id = previousInOrder(page, id)) {
+    const Node& node = page.node(id);
+    if (node.type == NodeType::Element && !node.foreign && !(tagTraits(page.lowerName(node)) & kFormatting)) {
+      address.anchor = elementAddressIn(page, id);
+      break;
+    }
+    if (node.type == NodeType::Text) ++address.offset;
   }
   return address;
 }
 
-TEST(EditJournal, AddressesMatchThoseCountedInThePageAsItWas) {
+TEST(EditJournal, AddressesMatchThoseFoundInThePageAsItWas) {
   std::mt19937 random(23);
-  const char* words[] = {"A", "B", "C", " A", "&amp;"};
+  const char* words[] = {"A", "B", " A", "&amp;"};
+  // Pieces whose trees differ from the order of their tags: foster parenting, foreign content,
+  // misnested formatting.
+  const char* pieces[] = {"<p>W<b>W</b>W</p>", "<img alt='W'>",
+                          "<table><tr><td>W</td></tr><p>W<b>W</b></table>W",
+                          "<p>W<svg><text>W</text></svg>W<!--c-->W</p>", "<p><b>W<i>W</b>W</i>W</p>"};
   for (int round = 0; round < 200; ++round) {
     std::string page = "<title>A</title><script>var s='A'</script>";
     for (int i = 0; i < 12; ++i) {
-      const std::string word = words[random() % std::size(words)];
-      page +=
-          random() % 3 ? "<p>" + word + "<b>" + word + "</b>" + word + "</p>" : "<img alt='" + word + "'>";
+      std::string piece = pieces[random() % std::size(pieces)];
+      for (size_t w = piece.find('W'); w != std::string::npos; w = piece.find('W', w))
+        piece.replace(w, 1, words[random() % std::size(words)]);
+      page += piece;
     }
     auto doc = load(page);
     std::unique_ptr<Document> before = doc->clone();
@@ -162,23 +183,22 @@ TEST(EditJournal, AddressesMatchThoseCountedInThePageAsItWas) {
       const std::string word = words[random() % std::size(words)];
       Element element = doc->item(random() % doc->length());
       const std::string tag = element.tagName();
+      const Adjacent where = random() % 2 ? Adjacent::AfterBegin : Adjacent::AfterEnd;
       if (tag == "IMG")
         element.setAlt(word);
-      else if (tag == "P" || tag == "TITLE")
-        element.replaceAdjacentText(Adjacent::AfterBegin, word);
-      else if (tag == "B")
-        element.replaceAdjacentText(random() % 2 ? Adjacent::AfterBegin : Adjacent::AfterEnd, word);
       else if (tag == "SCRIPT")
         element.setScriptCode("var s='" + word + "'");
+      else if (!element.adjacentText(where).empty())  // an inserted text node asks for a reload
+        element.replaceAdjacentText(where, word);
     }
     SCOPED_TRACE(page);
     const EditJournal::Changes changes = journal.changes(*doc);
-    EXPECT_FALSE(changes.reloadNeeded);  // only texts that are there are edited
+    EXPECT_FALSE(changes.reloadNeeded);
     std::vector<NodeId> reported;
     for (const EditJournal::TextChange& text : changes.texts) {
+      reported.push_back(text.node);
       EXPECT_EQ(text.before, textAddressIn(*before, text.node)) << text.node;
       EXPECT_EQ(text.after, doc->textOf(doc->node(text.node)));
-      reported.push_back(text.node);
     }
     // Every text of the page that reads otherwise now is among the changes.
     for (NodeId id = 0; id < before->nodeCount(); ++id) {

@@ -2,55 +2,40 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 #include "document/document.h"
+#include "document/ui/view_lookup_script.h"
+#include "document/view_address.h"
 
 namespace tolvane::ui {
 namespace {
 
 using html::Document;
-using html::Node;
-using html::NodeId;
-
-// Script and style code never holds a selection, on our side (TextRange) as on the browser's.
-bool selectableText(const Node& node) {
-  return node.type == html::NodeType::Text && node.textKind != html::TextKind::RawText;
-}
 
 int utf16Length(std::string_view utf8) {
   return static_cast<int>(QString::fromUtf8(utf8).size());
 }
 
-QJsonObject textAddress(const Document& document, const html::TextPoint& start, const html::TextPoint& end) {
-  const std::string text = document.textOf(document.node(start.textNode));
-  int ordinal = 0;
-  for (NodeId id = 0; id != html::kNoNode && id != start.textNode; id = document.nextInOrder(id, 0)) {
-    const Node& node = document.node(id);
-    if (selectableText(node) && document.textOf(node) == text) ++ordinal;
-  }
-  const uint32_t endOffset = end.textNode == start.textNode ? end.offset : static_cast<uint32_t>(text.size());
-  return {
-      {"kind", "text"},
-      {"text", QString::fromUtf8(text)},
-      {"ordinal", ordinal},
-      {"start", utf16Length(std::string_view(text).substr(0, start.offset))},
-      {"end", utf16Length(std::string_view(text).substr(0, endOffset))},
-      {"selected", QString::fromUtf8(std::string_view(text).substr(start.offset, endOffset - start.offset))}};
+QJsonObject textTarget(const Document& document, const html::TextPoint& start, const html::TextPoint& end) {
+  const html::TextAddress address = html::textAddresses(document, {start.textNode}).front();
+  const std::string_view text = address.text;
+  const size_t from = std::min<size_t>(start.offset, text.size());
+  const size_t to =
+      end.textNode == start.textNode ? std::clamp<size_t>(end.offset, from, text.size()) : text.size();
+  return {{"kind", "text"},
+          {"address", toJson(address)},
+          {"start", utf16Length(text.substr(0, from))},
+          {"end", utf16Length(text.substr(0, to))},
+          {"selected", QString::fromUtf8(text.substr(from, to - from))}};
 }
 
-QJsonObject elementAddress(const Document& document, NodeId element) {
-  const std::string tag = document.upperName(document.node(element));
-  int ordinal = 0;
-  for (NodeId id : document.all()) {
-    if (id == element) break;
-    const Node& node = document.node(id);
-    if (node.type == html::NodeType::Element && document.upperName(node) == tag) ++ordinal;
-  }
-  return {{"kind", "element"}, {"tag", QString::fromStdString(tag)}, {"ordinal", ordinal}};
+QJsonObject elementTarget(const Document& document, html::NodeId element) {
+  return {{"kind", "element"}, {"element", toJson(html::elementAddresses(document, {element}).front())}};
 }
 
 constexpr char kScript[] = R"JS(
-(function (target) {
+(function (target) {%1
   if (!document.getElementById('tolvane-selection-style')) {
     var style = document.createElement('style');
     style.id = 'tolvane-selection-style';
@@ -61,27 +46,29 @@ constexpr char kScript[] = R"JS(
   selection.removeAllRanges();
   var range = document.createRange();
   if (target.kind === 'element') {
-    var element = document.getElementsByTagName(target.tag)[target.ordinal];
+    // Where the page holds another number of them, the one at the ordinal is the best guess.
+    var element = findElement(target.element) ||
+                  document.getElementsByTagName(target.element.tag)[target.element.ordinal];
     if (!element) return '';
     range.selectNode(element);
   } else if (target.kind === 'text') {
-    // No filter function: calling one per node costs several times the walk itself.
-    var code = /^(SCRIPT|STYLE|XMP|IFRAME|NOEMBED|NOFRAMES|PLAINTEXT)$/;
-    var isCode = function (n) { return n.parentNode && code.test(n.parentNode.nodeName.toUpperCase()); };
-    var walker = document.createTreeWalker(document, NodeFilter.SHOW_TEXT);
-    var found = null, fallback = null, seen = 0;
-    for (var n = walker.nextNode(); n && !found; n = walker.nextNode()) {
-      if (n.data === target.text) {
-        if (!isCode(n) && seen++ === target.ordinal) found = { node: n, start: target.start, end: target.end };
-      } else if (!fallback && target.selected && n.data.indexOf(target.selected) >= 0 && !isCode(n)) {
+    var node = findText(target.address), start = target.start, end = target.end;
+    if (!node && target.selected) {
+      // The browser built this part of the page otherwise: the first text holding the selected text.
+      // No filter function: calling one per node costs several times the walk itself.
+      var code = /^(SCRIPT|STYLE|XMP|IFRAME|NOEMBED|NOFRAMES|PLAINTEXT)$/;
+      var walker = document.createTreeWalker(document, NodeFilter.SHOW_TEXT);
+      for (var n = walker.nextNode(); n && !node; n = walker.nextNode()) {
         var at = n.data.indexOf(target.selected);
-        fallback = { node: n, start: at, end: at + target.selected.length };
+        if (at < 0 || (n.parentNode && code.test(n.parentNode.nodeName.toUpperCase()))) continue;
+        node = n;
+        start = at;
+        end = at + target.selected.length;
       }
     }
-    found = found || fallback;
-    if (!found) return '';
-    range.setStart(found.node, found.start);
-    range.setEnd(found.node, found.end);
+    if (!node) return '';
+    range.setStart(node, start);
+    range.setEnd(node, end);
   } else {
     return '';
   }
@@ -90,7 +77,7 @@ constexpr char kScript[] = R"JS(
   if (box.top < 0 || box.bottom > window.innerHeight || box.left < 0 || box.right > window.innerWidth)
     window.scrollBy(box.left - window.innerWidth / 2, box.top - window.innerHeight / 2);
   return range.toString();
-})(%1)
+})(%2)
 )JS";
 
 }  // namespace
@@ -99,11 +86,11 @@ QString selectionScript(const Document& document, const html::Selection& selecti
   QJsonObject target{{"kind", "none"}};
   if (selection.kind == html::Selection::Kind::Text && selection.start.textNode < document.nodeCount() &&
       selection.end.textNode < document.nodeCount())
-    target = textAddress(document, selection.start, selection.end);
+    target = textTarget(document, selection.start, selection.end);
   else if (selection.kind == html::Selection::Kind::Element && selection.element < document.nodeCount())
-    target = elementAddress(document, selection.element);
+    target = elementTarget(document, selection.element);
   return QString::fromLatin1(kScript).arg(
-      QString::fromUtf8(QJsonDocument(target).toJson(QJsonDocument::Compact)));
+      viewLookupFunctions(), QString::fromUtf8(QJsonDocument(target).toJson(QJsonDocument::Compact)));
 }
 
 QString selectedTextScript() {

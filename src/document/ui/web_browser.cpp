@@ -1,9 +1,11 @@
 #include "document/ui/web_browser.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QWebEngineScript>
 
 #include "document/serializer.h"
+#include "document/ui/edit_patch_script.h"
 #include "document/ui/guarded_page.h"
 #include "document/ui/page_scheme.h"
 #include "document/ui/selection_script.h"
@@ -26,7 +28,10 @@ html::FileStatus WebBrowser::navigate(const std::string& path) {
   m_document.reset();
   std::string bytes;
   html::FileStatus status = html::readFileBytes(path, bytes);
-  if (status) m_document = html::Document::fromBytes(std::move(bytes));
+  if (status) {
+    m_document = html::Document::fromBytes(std::move(bytes));
+    m_document->setEditJournal(&m_journal);
+  }
 
   if (!m_pagePath.isEmpty()) browserProfile().pages->withdraw(m_pagePath);
   m_pagePath = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
@@ -52,8 +57,27 @@ void WebBrowser::refresh() {
   });
 }
 
+void WebBrowser::showEdits() {
+  if (!m_document) return;
+  if (m_showing) return refresh();  // the load under way may have been served before the edits
+  const html::EditJournal::Changes changes = m_journal.changes(*m_document);
+  if (changes.reloadNeeded) return refresh();
+  m_journal.clear();
+  const QString script =
+      QStringLiteral("(function () { if (!(%1)) return null; return (%2); })()")
+          .arg(editPatchScript(changes), selectionScript(*m_document, m_document->selection()));
+  runScript(script, [this](const QVariant& selectedText) {
+    if (m_showing) return;  // a load is under way and shows the edits and the selection itself
+    if (selectedText.typeId() != QMetaType::QString)  // the script's null, or it failed
+      refresh();
+    else
+      emit documentShown(selectedText.toString());
+  });
+}
+
 void WebBrowser::show(const QUrl& url) {
   m_showing = true;
+  m_journal.clear();  // the load shows the document with every edit so far
   m_page->setAllowedUrl(url);
   load(url);
 }

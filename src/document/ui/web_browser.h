@@ -7,6 +7,7 @@
 
 #include "document/browser_view.h"
 #include "document/document.h"
+#include "document/edit_journal.h"
 
 namespace tolvane::ui {
 
@@ -25,8 +26,13 @@ class WebBrowser : public QWebEngineView, public BrowserView {
   html::Document* currentDocument() override { return m_document.get(); }
   html::FileStatus navigate(const std::string& path) override;
 
-  // Shows the live document again after an edit, at the same scroll position, with its selection.
+  // Loads the live document again, at the same scroll position, with its selection.
   void refresh();
+  // Shows the edits made to the live document since it was last shown by changing the page in
+  // place (no load, no move), then its selection; falls back to refresh() when the page on view
+  // cannot take them (an edit added a node, a changed node is not found as expected, a load is
+  // under way). Emits documentShown either way.
+  void showEdits();
   // Makes the view's selection the document's selection (after the page has loaded, if it is loading).
   void showSelection();
   // Runs script in the isolated world, where it works although the page's own scripts are off.
@@ -44,6 +50,7 @@ class WebBrowser : public QWebEngineView, public BrowserView {
   void show(const QUrl& url);
   void engineLoadFinished();
 
+  html::EditJournal m_journal;  // the document's edits the page on view does not show yet
   std::unique_ptr<html::Document> m_document;
   GuardedPage* m_page;
   // Expires when the view goes: the engine may still answer a pending script while it tears down.

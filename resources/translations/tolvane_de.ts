@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>tolvane::ui::BlockClassName</name>
+    <message>
+        <source>Plain text</source>
+        <translation>Normaler Text</translation>
+    </message>
+    <message>
+        <source>Image caption</source>
+        <translation>Bildbeschriftung</translation>
+    </message>
+    <message>
+        <source>Header information</source>
+        <translation>Dateikopfangabe</translation>
+    </message>
+    <message>
+        <source>Value field</source>
+        <translation>Value-Feld</translation>
+    </message>
+    <message>
+        <source>Script string</source>
+        <translation>Skript-Zeichenkette</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::ui::BlockListModel</name>
     <message>
         <location filename="../../src/editing/ui/block_list_model.cpp" line="29"/>
@@ -38,6 +61,32 @@
     <message>
         <source>binary data</source>
         <translation>Binärdaten</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ui::TTagsList</name>
+    <message>
+        <source>Search text or kind (%1)</source>
+        <translation>Text oder Art suchen (%1)</translation>
+    </message>
+    <message>
+        <source>Shows only the rows whose text or kind contains what is typed here; Escape shows all rows again</source>
+        <translation>Zeigt nur die Zeilen, deren Text oder Art das hier Eingegebene enthält; Esc zeigt wieder alle Zeilen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Search the tags list</source>
+        <translation>Tags-Liste durchsuchen</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ui::TakeOverQuestion</name>
+    <message>
+        <source>Take the changed text into row %1, &apos;%2&apos;?</source>
+        <translation>Den geänderten Text in Zeile %1, „%2“, übernehmen?</translation>
     </message>
 </context>
 <context>
@@ -423,11 +472,6 @@ Verändern Sie die in der Textdatei einfügten Steuerzeichen &lt;0..x&gt; nicht.
 </context>
 <context>
     <name>tolvane::ui::WordSession</name>
-    <message>
-        <location filename="../../src/word/ui/word_session.cpp" line="53"/>
-        <source>Take the changed text into row %1, &apos;%2&apos;?</source>
-        <translation>Den geänderten Text in Zeile %1, „%2“, übernehmen?</translation>
-    </message>
     <message>
         <location filename="../../src/word/ui/word_session.cpp" line="86"/>
         <source>The word processor ended; the text of row %1, &apos;%2&apos; was not taken over. The changes made there could not be recovered; the row keeps its text.</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>tolvane::ui::BlockClassName</name>
+    <message>
+        <source>Plain text</source>
+        <translation>Plain text</translation>
+    </message>
+    <message>
+        <source>Image caption</source>
+        <translation>Image caption</translation>
+    </message>
+    <message>
+        <source>Header information</source>
+        <translation>Header information</translation>
+    </message>
+    <message>
+        <source>Value field</source>
+        <translation>Value field</translation>
+    </message>
+    <message>
+        <source>Script string</source>
+        <translation>Script string</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::ui::BlockListModel</name>
     <message>
         <location filename="../../src/editing/ui/block_list_model.cpp" line="29"/>
@@ -38,6 +61,32 @@
     <message>
         <source>binary data</source>
         <translation>binary data</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ui::TTagsList</name>
+    <message>
+        <source>Search text or kind (%1)</source>
+        <translation>Search text or kind (%1)</translation>
+    </message>
+    <message>
+        <source>Shows only the rows whose text or kind contains what is typed here; Escape shows all rows again</source>
+        <translation>Shows only the rows whose text or kind contains what is typed here; Escape shows all rows again</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search the tags list</source>
+        <translation>Search the tags list</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ui::TakeOverQuestion</name>
+    <message>
+        <source>Take the changed text into row %1, &apos;%2&apos;?</source>
+        <translation>Take the changed text into row %1, &apos;%2&apos;?</translation>
     </message>
 </context>
 <context>
@@ -423,11 +472,6 @@ Do not change the control marks &lt;0..x&gt; inserted into the text file. Otherw
 </context>
 <context>
     <name>tolvane::ui::WordSession</name>
-    <message>
-        <location filename="../../src/word/ui/word_session.cpp" line="53"/>
-        <source>Take the changed text into row %1, &apos;%2&apos;?</source>
-        <translation>Take the changed text into row %1, &apos;%2&apos;?</translation>
-    </message>
     <message>
         <location filename="../../src/word/ui/word_session.cpp" line="86"/>
         <source>The word processor ended; the text of row %1, &apos;%2&apos; was not taken over. The changes made there could not be recovered; the row keeps its text.</source>

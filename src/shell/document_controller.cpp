@@ -15,6 +15,7 @@ DocumentController::DocumentController(BrowserView& browser, settings::TGlobalVa
     : QObject(window), m_browser(browser), m_settings(settings), m_window(window) {}
 
 bool DocumentController::settleUnsavedEdits() {
+  if (m_settlePendingEdit && !m_settlePendingEdit()) return false;
   if (!m_state.DocModified) return true;
   switch (askQuestion(m_window, messageText("ResSaveDoc"),
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {

@@ -29,6 +29,9 @@ class DocumentController : public QObject {
   // Where Open and Save as get their file.
   void setOpenPathChooser(PathChooser chooser) { m_chooseOpenPath = std::move(chooser); }
   void setSavePathChooser(PathChooser chooser) { m_chooseSavePath = std::move(chooser); }
+  // Asked first whenever the page is about to be left, before the question about unsaved edits:
+  // it settles an edit that has not reached the page yet (the editor's text), and false stays.
+  void setPendingEditCheck(std::function<bool()> check) { m_settlePendingEdit = std::move(check); }
 
   DocumentState& state() { return m_state; }
   QString currentFile() const { return QString::fromStdString(m_state.CurrentFileName); }
@@ -42,7 +45,8 @@ class DocumentController : public QObject {
   bool load(const QString& path);
   // Loads the current file again (nothing when there is none); unsaved edits are dropped.
   void reload();
-  // Asks ResSaveDoc when there are unsaved edits; false when the user cancels or saving fails.
+  // Settles a pending edit, then asks ResSaveDoc when there are unsaved edits; false when the user
+  // cancels or saving fails.
   bool settleUnsavedEdits();
   // Writes the page over the current file; a page without a file asks for one as Save as does.
   // Returns false (after the message) when that fails or the choice is cancelled.
@@ -71,6 +75,7 @@ class DocumentController : public QObject {
   DocumentState m_state;
   PathChooser m_chooseOpenPath;
   PathChooser m_chooseSavePath;
+  std::function<bool()> m_settlePendingEdit;
 };
 
 }  // namespace tolvane::ui

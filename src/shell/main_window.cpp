@@ -197,6 +197,8 @@ void TfrmTranslator::createDockWindows() {
     SetCrls();
   });
   connect(m_tagsList, &TTagsList::blockEdited, m_document, &DocumentController::documentEdited);
+  m_document->setPendingEditCheck([this] { return m_editor->settleUnappliedText(); });
+  addAction(m_tagsList->searchAction());  // Ctrl+F also while the list is closed
 }
 
 void TfrmTranslator::TagsListHidden() {

@@ -1,5 +1,6 @@
 #include "editing/ui/block_icons.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <array>
@@ -20,6 +21,15 @@ const std::array<Tile, 5> kTiles = {{
     {'C', Qt::yellow, QColor(0, 128, 0)},
     {'V', Qt::cyan, Qt::magenta},
     {'S', QColor(255, 165, 0), Qt::yellow},
+}};
+
+// Indexed by BlockClass; the names of the options dialog's views, for one row.
+const std::array<const char*, 5> kClassNames = {{
+    QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Plain text"),
+    QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Image caption"),
+    QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Header information"),
+    QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Value field"),
+    QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Script string"),
 }};
 
 }  // namespace
@@ -50,6 +60,11 @@ QIcon blockIcon(BlockClass blockClass) {
     return drawn;
   }();
   return icons[static_cast<size_t>(blockClass) % icons.size()];
+}
+
+QString blockClassName(BlockClass blockClass) {
+  return QCoreApplication::translate("tolvane::ui::BlockClassName",
+                                     kClassNames[static_cast<size_t>(blockClass) % kClassNames.size()]);
 }
 
 }  // namespace tolvane::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QString>
 
 #include "document/text_block.h"
 
@@ -14,5 +15,7 @@ namespace tolvane::ui {
 QIcon blockIcon(BlockClass blockClass);
 // The same tile drawn at any size (the logo and the wizard's picture).
 void paintBlockTile(QPainter& painter, BlockClass blockClass, const QRect& area);
+// The class's name in the interface language, as the tags list names a row's kind.
+QString blockClassName(BlockClass blockClass);
 
 }  // namespace tolvane::ui

@@ -16,6 +16,7 @@
 
 #include "document/text_normalization.h"
 #include "editing/ui/tags_list.h"
+#include "editing/ui/take_over_question.h"
 #include "shell/elided_label.h"
 #include "shell/user_messages.h"
 
@@ -80,6 +81,8 @@ TfrmEditText::TfrmEditText(TTagsList& tags, const settings::TGlobalVars& setting
   connect(m_edit, &QPlainTextEdit::selectionChanged, this, &TfrmEditText::updateActions);
   connect(m_edit, &QPlainTextEdit::undoAvailable, this, &TfrmEditText::updateActions);
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TfrmEditText::updateActions);
+  m_tags.setRowLeaveCheck([this] { return settleUnappliedText(); });
+  connect(&m_tags, &TTagsList::selectionCleared, this, &TfrmEditText::ClearEditor);
   retranslateUi();
   updateActions();
 }
@@ -142,7 +145,7 @@ void TfrmEditText::ClearEditor() {
 }
 
 void TfrmEditText::LoadSelectedText(const QString& text, bool edit) {
-  LoadText(text);
+  if (!edit || !hasUnappliedText()) LoadText(text);
   if (!edit) return;
   show();
   raise();
@@ -169,9 +172,33 @@ bool TfrmEditText::btnSetTextClick() {
   return true;
 }
 
+bool TfrmEditText::hasUnappliedText() const {
+  return m_setText->isEnabled();
+}
+
+bool TfrmEditText::settleUnappliedText() {
+  const std::optional<size_t> row = m_tags.blocks().selectedRow();
+  if (!hasUnappliedText() || !row) return true;  // text typed with no row selected belongs nowhere
+  switch (askTakeOver(this, *row + 1, m_tags.blocks().row(*row).text,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      return btnSetTextClick();
+    case QMessageBox::No:
+      ClearEditor();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TfrmEditText::goToNeighbourRow(int step, TextOnLeave onLeave) {
-  // A failed save keeps the row, so that the message is not followed by a different text.
-  if (onLeave == TextOnLeave::Apply && m_setText->isEnabled() && !btnSetTextClick()) return;
+  if (onLeave == TextOnLeave::Apply && m_setText->isEnabled()) {
+    // A failed save keeps the row, so that the message is not followed by a different text.
+    if (!btnSetTextClick()) return;
+    // Applied as far as "Einfügen" goes: an empty text the options do not allow is dropped there.
+    m_changedSinceApply = false;
+    updateActions();
+  }
   m_tags.moveSelectedRow(step);
   m_edit->setFocus();  // showing the row may have asked a question or brought up the page view
 }
@@ -180,7 +207,7 @@ bool TfrmEditText::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_edit && event->type() == QEvent::KeyPress) {
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
     if (const std::optional<RowMove> move = rowMoveFor(keyEvent)) {
-      goToNeighbourRow(move->step, move->apply ? TextOnLeave::Apply : TextOnLeave::Discard);
+      goToNeighbourRow(move->step, move->apply ? TextOnLeave::Apply : TextOnLeave::Ask);
       return true;
     }
     const int key = keyEvent.key();

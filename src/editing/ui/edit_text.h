@@ -17,7 +17,8 @@ class TTagsList;
 // commands, and "Einfügen", which writes the text into every block of the row's group. "Einfügen"
 // is available while the text has been changed since it was loaded or last applied. Ctrl+Return
 // (Ctrl+Shift+Return) applies the text and goes on to the next (previous) row; Alt+Down (Alt+Up)
-// goes there without applying; the focus stays in the edit box.
+// goes there without applying; the focus stays in the edit box. Text typed and not applied is
+// never dropped silently: before the tags list leaves its row, the editor asks what becomes of it.
 class TfrmEditText : public TDockableForm {
   Q_OBJECT
  public:
@@ -28,11 +29,18 @@ class TfrmEditText : public TDockableForm {
 
   void ClearEditor();
   // Puts text into the edit box, all selected so that typing replaces it; with edit the window
-  // also comes up with the focus in the edit box.
+  // also comes up with the focus in the edit box, and text not yet applied (which is always the
+  // selected row's) stays as it is.
   void LoadSelectedText(const QString& text, bool edit);
   void LoadText(const QString& text);
   // Applies the text like "Einfügen"; false when the page could not be saved.
   bool btnSetTextClick();
+  // Text typed and not applied: "Einfügen" is available.
+  bool hasUnappliedText() const;
+  // With text not applied, asks whether it goes into the selected row: Yes applies it, No drops
+  // it, Cancel keeps it. True when the row may be left (also without a question); false on Cancel
+  // and when the apply could not save the page.
+  bool settleUnappliedText();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,7 +51,7 @@ class TfrmEditText : public TDockableForm {
   void retranslateUi();
   void updateActions();
   void setStatusText(const QString& text);
-  enum class TextOnLeave { Apply, Discard };
+  enum class TextOnLeave { Apply, Ask };
   void goToNeighbourRow(int step, TextOnLeave onLeave);
 
   TTagsList& m_tags;

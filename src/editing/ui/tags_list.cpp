@@ -1,16 +1,20 @@
 #include "editing/ui/tags_list.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "document/block_locator.h"
 #include "document/document_scan.h"
 #include "document/ui/web_browser.h"
 #include "editing/apply_text.h"
 #include "editing/ui/block_list_model.h"
+#include "editing/ui/guarded_selection_model.h"
+#include "editing/ui/row_filter.h"
 #include "settings/ui/language_switch.h"
 #include "shell/user_messages.h"
 #include "word/ui/word_session.h"
@@ -24,10 +28,16 @@ TTagsList::TTagsList(WebBrowser& browser, settings::TGlobalVars& settings, Docum
       m_settings(settings),
       m_state(state),
       m_model(new BlockListModel(m_blocks, this)),
-      m_view(new QTableView(this)) {
+      m_view(new QTableView),
+      m_search(new QLineEdit),
+      m_searchAction(new QAction(this)) {
   setObjectName("TagsList");
   m_view->setObjectName("lvTags");
   m_view->setModel(m_model);
+  QItemSelectionModel* ownSelection = m_view->selectionModel();
+  m_view->setSelectionModel(new GuardedSelectionModel(
+      m_model, [this] { return mayLeaveRow(); }, m_view));
+  delete ownSelection;
   m_view->setShowGrid(true);
   m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -40,12 +50,11 @@ TTagsList::TTagsList(WebBrowser& browser, settings::TGlobalVars& settings, Docum
   m_view->horizontalHeader()->resizeSection(0, 20);
   m_view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   m_view->horizontalHeader()->setSectionsClickable(true);
-  setWidget(m_view);
+  createSearch();
 
   connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
-            m_blocks.setSelectedRow(
-                current.isValid() ? std::optional<size_t>(static_cast<size_t>(current.row())) : std::nullopt);
+            m_blocks.setSelectedRow(current.isValid() ? m_model->listRow(current.row()) : std::nullopt);
             ShowSelectedBlock();
           });
   m_view->installEventFilter(this);
@@ -61,6 +70,59 @@ TTagsList::TTagsList(WebBrowser& browser, settings::TGlobalVars& settings, Docum
 TTagsList::~TTagsList() {
   m_browser.removeListener(this);
   m_word.reset();  // the word processor quits without saving
+}
+
+void TTagsList::createSearch() {
+  m_search->setObjectName("edtSearch");
+  m_search->setClearButtonEnabled(true);
+  m_search->installEventFilter(this);
+  connect(m_search, &QLineEdit::textChanged, this, &TTagsList::searchTextChanged);
+  connect(m_search, &QLineEdit::returnPressed, m_view, [this] { m_view->setFocus(Qt::TabFocusReason); });
+
+  m_searchAction->setObjectName("actSearch");
+  m_searchAction->setShortcut(QKeySequence::Find);
+  // The list may float, share a host or be docked, and the focus may be in any of those windows.
+  m_searchAction->setShortcutContext(Qt::ApplicationShortcut);
+  connect(m_searchAction, &QAction::triggered, this, &TTagsList::focusSearch);
+  addAction(m_searchAction);
+
+  auto* body = new QWidget;
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(m_search);
+  layout->addWidget(m_view, 1);
+  setWidget(body);
+}
+
+void TTagsList::focusSearch() {
+  show();
+  raise();
+  activateWindow();
+  m_search->setFocus(Qt::ShortcutFocusReason);
+  m_search->selectAll();
+}
+
+void TTagsList::searchTextChanged(const QString& text) {
+  if (const std::optional<size_t> selected = m_blocks.selectedRow();
+      selected && !RowFilter(text).accepts(m_blocks.row(*selected)) && !mayLeaveRow()) {
+    const QSignalBlocker quiet(m_search);  // the row stays on view, and so the search that shows it
+    m_search->setText(m_model->filterText());
+    return;
+  }
+  const std::optional<size_t> selected = m_blocks.selectedRow();  // an apply may have rebuilt the list
+  m_model->setFilterText(text);
+  if (const std::optional<int> row = selected ? m_model->viewRow(*selected) : std::nullopt) {
+    const QModelIndex current = m_model->index(*row, 1);
+    const QSignalBlocker quiet(m_view->selectionModel());  // the same row: the editor keeps its text
+    m_view->setCurrentIndex(current);
+    m_view->scrollTo(current);
+  } else if (selected) {
+    m_blocks.setSelectedRow(std::nullopt);
+    m_selectedTag.clear();
+    retranslateUi();
+    emit selectionCleared();
+  }
 }
 
 TDuplTags* TTagsList::selectedGroup() {
@@ -194,12 +256,23 @@ html::FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& tex
                            }};
   html::FileStatus status = ApplyText(group, text, context);
   if (!rebuilt && row < m_blocks.rowCount()) m_model->rowTextChanged(row);
-  m_browser.refresh();
+  m_browser.showEdits();
   emit blockEdited();
   return status;
 }
 
 bool TTagsList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_search && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && !m_search->text().isEmpty()) {
+      m_search->clear();
+      return true;
+    }
+    if (key->key() == Qt::Key_Down) {  // on into the rows found
+      m_view->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
   // A table's Home and End go to the first and last column; in a list of rows they go to the
   // first and last row.
   if (watched == m_view && event->type() == QEvent::KeyPress && m_model->rowCount() > 0) {
@@ -223,6 +296,12 @@ void TTagsList::retranslateUi() {
   if (!m_selectedTag.empty()) caption += " : " + QString::fromStdString(m_selectedTag);
   setWindowTitle(caption);
   emit m_model->headerDataChanged(Qt::Horizontal, 1, 1);
+  m_search->setPlaceholderText(
+      tr("Search text or kind (%1)").arg(m_searchAction->shortcut().toString(QKeySequence::NativeText)));
+  m_search->setToolTip(
+      tr("Shows only the rows whose text or kind contains what is typed here; Escape shows all rows again"));
+  m_search->setAccessibleName(tr("Search"));
+  m_searchAction->setText(tr("Search the tags list"));
 }
 
 }  // namespace tolvane::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "document/page_markup.h"
 #include "settings/settings.h"
 
+class QAction;
+class QLineEdit;
 class QTableView;
 
 namespace tolvane::ui {
@@ -20,7 +23,10 @@ class WordSession;
 
 // The tool window "Tags-Liste": the block list of the page on view. It empties the list when a page
 // load begins and rebuilds it when the page is complete; selecting a row highlights its text in the
-// page (asking before each further copy) and hands the text to the editor.
+// page (asking before each further copy) and hands the text to the editor. The search field above
+// the list shows only the rows whose text or kind holds what is typed there (Ctrl+F, from any of
+// the program's windows, goes to it; Escape empties it); the selected row stays selected while it
+// is on view.
 class TTagsList : public TDockableForm, private BlockListListener, private BrowserViewListener {
   Q_OBJECT
  public:
@@ -30,6 +36,10 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
 
   const BlockList& blocks() const { return m_blocks; }
   QTableView* lvTags() const { return m_view; }
+  QLineEdit* edtSearch() const { return m_search; }
+  // Ctrl+F: brings the list up with the focus in the search field. The main window adds it too, so
+  // that it also works while the list is closed.
+  QAction* searchAction() const { return m_searchAction; }
   int64_t wordCount() const { return m_words; }
   // The group of the selected row; nullptr when no row is selected.
   TDuplTags* selectedGroup();
@@ -46,12 +56,16 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   // Makes the row step rows away (in the list's order) the selected one, as a click on it would;
   // stays put at either end of the list and when no row is selected.
   void moveSelectedRow(int step);
+  // Asked before the selected row is left for another row or hidden by the search: false keeps it
+  // (the editor settles text that has not been applied). Without a check the row is always left.
+  void setRowLeaveCheck(std::function<bool()> mayLeave) { m_mayLeaveRow = std::move(mayLeave); }
 
  signals:
   void countsChanged();                               // blocks, words or filtered duplicates changed
   void listRebuilt();                                 // after a successful rescan: the editor empties itself
   void textSelected(const QString& text, bool edit);  // a row was selected (edit: double-click)
   void blockEdited();                                 // a group's text was applied
+  void selectionCleared();                            // the search hid the selected row
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +89,10 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   void ClearPageSelection();
   void lvTagsDblClick();
   void lvTagsColumnClick(int column);
+  void createSearch();
+  void focusSearch();
+  void searchTextChanged(const QString& text);
+  bool mayLeaveRow() { return !m_mayLeaveRow || m_mayLeaveRow(); }
   void retranslateUi();
 
   WebBrowser& m_browser;
@@ -83,6 +101,9 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   BlockList m_blocks;
   BlockListModel* m_model;
   QTableView* m_view;
+  QLineEdit* m_search;
+  QAction* m_searchAction;
+  std::function<bool()> m_mayLeaveRow;
   int64_t m_words = 0;
   int m_sortColumn = 0;
   std::string m_selectedTag;            // "<P >" of the selected row, for the caption

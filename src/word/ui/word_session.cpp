@@ -4,26 +4,13 @@
 #include <QWidget>
 #include <string>
 
+#include "editing/ui/take_over_question.h"
 #include "settings/ui/language_switch.h"
 #include "shell/user_messages.h"
 #include "word/ui/queued_word_events.h"
 #include "word/ui/word_plugin.h"
 
 namespace tolvane::ui {
-namespace {
-
-constexpr qsizetype kLongestRowText = 60;  // characters of a row's text named in a message
-
-// A row's text on one line, elided when it is long.
-QString rowLabel(const std::string& text) {
-  QString label = QString::fromStdString(text).simplified();
-  if (label.size() <= kLongestRowText) return label;
-  qsizetype cut = kLongestRowText - 1;
-  if (label.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
-  return label.left(cut) + QChar(0x2026);
-}
-
-}  // namespace
 
 WordSession::WordSession(QWidget& window, BlockList& list, ApplyFunction apply)
     : m_window(window),
@@ -49,11 +36,8 @@ QWidget& WordSession::mainWindow() const {
 
 bool WordSession::confirmTakeOver(const word::TargetRow& row) {
   bringToFront();
-  const QString question =
-      QCoreApplication::translate("tolvane::ui::WordSession", "Take the changed text into row %1, '%2'?")
-          .arg(static_cast<qulonglong>(row.number))
-          .arg(rowLabel(row.text));
-  return askQuestion(&mainWindow(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return askTakeOver(&mainWindow(), row.number, row.text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 void WordSession::showError(std::string_view messageKey) {

@@ -73,7 +73,7 @@ struct Keystrokes {
 void typeAndErase(TTagsList& tags, const QString& search, Keystrokes& all) {
   QTableView* list = tags.lvTags();
   list->setCurrentIndex(list->model()->index(list->model()->rowCount() / 2, 1));
-  QApplication::processEvents();
+  QTest::qWait(1000);  // the page view scrolls to the row's text meanwhile
   QLineEdit* field = tags.edtSearch();
   std::printf("  %-12s", qPrintable("'" + search + "'"));
   Keystrokes these;
@@ -121,11 +121,20 @@ int main(int argc, char** argv) {
 
   tolvane::ui::TfrmTranslator window(settingsPath);
   window.show();
+  TTagsList& tags = *window.tagsList();
+  QTableView* list = tags.lvTags();
+  QTest::qWait(1000);
+  Keystrokes empty;
+  for (int i = 0; i < 10; ++i) {
+    empty.time(tags.edtSearch(), [](QLineEdit* into) { QTest::keyClicks(into, "a"); });
+    empty.time(tags.edtSearch(), [](QLineEdit* into) { QTest::keyClick(into, Qt::Key_Backspace); });
+  }
+  std::printf("Without a page, what any keystroke into the field costs: ");
+  empty.print();
+
   QSignalSpy shown(window.webBrowser(), &tolvane::ui::WebBrowser::documentShown);
   window.document()->load(pagePath);
   if (shown.isEmpty() && !shown.wait(120000)) return 1;
-  TTagsList& tags = *window.tagsList();
-  QTableView* list = tags.lvTags();
   QTest::qWait(3000);  // the page view renders the page meanwhile, on the same processors
   std::printf("%.1f MB, %d rows\n", joined.size() / 1048576.0, list->model()->rowCount());
 

@@ -15,7 +15,7 @@ struct Tile {
 };
 
 // Indexed by BlockClass.
-const std::array<Tile, 5> kTiles = {{
+const std::array<Tile, kBlockClassCount> kTiles = {{
     {'T', Qt::yellow, Qt::blue},
     {'G', Qt::blue, Qt::yellow},
     {'C', Qt::yellow, QColor(0, 128, 0)},
@@ -24,7 +24,7 @@ const std::array<Tile, 5> kTiles = {{
 }};
 
 // Indexed by BlockClass; the names of the options dialog's views, for one row.
-const std::array<const char*, 5> kClassNames = {{
+const std::array<const char*, kBlockClassCount> kClassNames = {{
     QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Plain text"),
     QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Image caption"),
     QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Header information"),
@@ -48,8 +48,8 @@ void paintBlockTile(QPainter& painter, BlockClass blockClass, const QRect& area)
 }
 
 QIcon blockIcon(BlockClass blockClass) {
-  static const std::array<QIcon, 5> icons = [] {
-    std::array<QIcon, 5> drawn;
+  static const std::array<QIcon, kBlockClassCount> icons = [] {
+    std::array<QIcon, kBlockClassCount> drawn;
     for (size_t i = 0; i < kTiles.size(); ++i) {
       QPixmap pixmap(15, 16);
       QPainter painter(&pixmap);

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <cstddef>
 
 #include "document/text_block.h"
 
@@ -9,6 +10,8 @@ class QPainter;
 class QRect;
 
 namespace tolvane::ui {
+
+inline constexpr size_t kBlockClassCount = 5;  // the classes BlockClass names
 
 // The row icon of a block class: a coloured tile with the class's letter (T text, G image caption,
 // C META content, V field value, S script string), drawn once and kept.

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "editing/ui/block_icons.h"
+
 namespace tolvane {
 struct BlockRow;
 }
@@ -17,11 +19,10 @@ class RowFilter {
   explicit RowFilter(const QString& text);
 
   bool accepts(const BlockRow& row) const;
-  bool isEmpty() const { return m_text.isEmpty(); }
 
  private:
   QString m_text;
-  std::array<bool, 5> m_kindMatches{};  // by BlockClass: the five names are tried once, not per row
+  std::array<bool, kBlockClassCount> m_kindMatches{};  // by BlockClass: each name is tried once, not per row
 };
 
 }  // namespace tolvane::ui

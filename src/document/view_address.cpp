@@ -12,13 +12,17 @@ bool htmlElement(const Node& node) {
   return node.type == NodeType::Element && !node.foreign;
 }
 
+bool countedElement(const Node& node, Counted counted) {
+  return htmlElement(node) && (counted == Counted::All || node.firstChild != kNoNode);
+}
+
 // Whether an element can anchor a text: the browser makes copies of formatting elements (B, I, A,
 // FONT, ...) around misnested tags, so their numbers in its tree differ from ours.
 class Anchors {
  public:
   explicit Anchors(const Document& document) : m_document(document) {}
   bool canAnchor(const Node& node) {
-    if (!htmlElement(node)) return false;
+    if (!countedElement(node, Counted::WithChildren)) return false;
     auto known = m_byName.find(node.name);
     if (known == m_byName.end())
       known = m_byName.emplace(node.name, !(tagTraits(m_document.lowerName(node)) & kFormatting)).first;
@@ -32,12 +36,13 @@ class Anchors {
 
 }  // namespace
 
-std::vector<ElementAddress> elementAddresses(const Document& document, const std::vector<NodeId>& elements) {
+std::vector<ElementAddress> elementAddresses(const Document& document, const std::vector<NodeId>& elements,
+                                             Counted counted) {
   std::vector<ElementAddress> addresses(elements.size());
   std::unordered_map<uint32_t, uint32_t> seen;  // wanted tag name → HTML elements with it so far
   std::unordered_set<NodeId> wanted;
   for (NodeId id : elements) {
-    if (id >= document.nodeCount() || !htmlElement(document.node(id))) continue;
+    if (id >= document.nodeCount() || !countedElement(document.node(id), counted)) continue;
     wanted.insert(id);
     seen.emplace(document.node(id).name, 0);
   }
@@ -45,7 +50,7 @@ std::vector<ElementAddress> elementAddresses(const Document& document, const std
   std::unordered_map<NodeId, uint32_t> ordinals;
   for (NodeId id : document.all()) {
     const Node& node = document.node(id);
-    if (!htmlElement(node)) continue;
+    if (!countedElement(node, counted)) continue;
     auto counter = seen.find(node.name);
     if (counter == seen.end()) continue;
     if (wanted.contains(id)) ordinals[id] = counter->second;
@@ -95,7 +100,8 @@ std::vector<TextAddress> textAddresses(const Document& document, const std::vect
     addresses[i].offset = place->second.offset;
     anchorNodes[i] = place->second.anchor;
   }
-  std::vector<ElementAddress> anchorAddresses = elementAddresses(document, anchorNodes);
+  std::vector<ElementAddress> anchorAddresses =
+      elementAddresses(document, anchorNodes, Counted::WithChildren);
   for (size_t i = 0; i < textNodes.size(); ++i) addresses[i].anchor = std::move(anchorAddresses[i]);
   return addresses;
 }

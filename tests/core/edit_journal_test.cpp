@@ -69,6 +69,9 @@ const JournalCase kJournalCases[] = {
     // The browser copies formatting elements around misnested tags: their numbers differ from ours.
     {"anchor_is_no_formatting_element", "<p>a<b>b</b>c</p>",
      [](Document& d) { nth(d, "B").replaceAdjacentText(Adjacent::AfterEnd, "C"); }, "c@P#0/1+2>C "},
+    // The browser adds empty elements (a P for a stray </p>): empty ones neither anchor nor count.
+    {"empty_elements_are_no_anchors", "<p></p><p>a<br>b</p>",
+     [](Document& d) { nth(d, "BR").replaceAdjacentText(Adjacent::AfterEnd, "B"); }, "b@P#0/1+1>B "},
     {"page_title", "<title>Old</title><p>Old</p>", [](Document& d) { d.setTitle("New"); },
      "Old@TITLE#0/1+0>New "},
     {"script_code_is_left_out", "<script>var s='A'</script><p>A</p>",
@@ -129,11 +132,12 @@ TEST(EditJournal, ClearForgetsTheEditsAndAnUnsetJournalRecordsNothing) {
 
 // The reference: an element's ordinal counted from the start, a text's anchor found by walking
 // back from it, both in the page as it was before the edits.
-ElementAddress elementAddressIn(Document& page, NodeId target) {
+ElementAddress elementAddressIn(Document& page, NodeId target, Counted counted = Counted::All) {
   ElementAddress address{page.upperName(page.node(target)), 0, 0};
   for (NodeId id = 0; id != kNoNode; id = page.nextInOrder(id, 0)) {
     const Node& node = page.node(id);
     if (node.type != NodeType::Element || node.foreign || page.upperName(node) != address.tag) continue;
+    if (counted == Counted::WithChildren && node.firstChild == kNoNode) continue;
     if (id == target) address.ordinal = address.count;
     ++address.count;
   }
@@ -150,8 +154,9 @@ TextAddress textAddressIn(Document& page, NodeId target) {
   TextAddress address{page.textOf(page.node(target)), {}, 0};
   for (NodeId id = previousInOrder(page, target); id != kNoNode; id = previousInOrder(page, id)) {
     const Node& node = page.node(id);
-    if (node.type == NodeType::Element && !node.foreign && !(tagTraits(page.lowerName(node)) & kFormatting)) {
-      address.anchor = elementAddressIn(page, id);
+    if (node.type == NodeType::Element && !node.foreign && node.firstChild != kNoNode &&
+        !(tagTraits(page.lowerName(node)) & kFormatting)) {
+      address.anchor = elementAddressIn(page, id, Counted::WithChildren);
       break;
     }
     if (node.type == NodeType::Text) ++address.offset;
@@ -164,7 +169,7 @@ TEST(EditJournal, AddressesMatchThoseFoundInThePageAsItWas) {
   const char* words[] = {"A", "B", " A", "&amp;"};
   // Pieces whose trees differ from the order of their tags: foster parenting, foreign content,
   // misnested formatting.
-  const char* pieces[] = {"<p>W<b>W</b>W</p>", "<img alt='W'>",
+  const char* pieces[] = {"<p>W<b>W</b>W<br>W</p><p></p>", "<img alt='W'>",
                           "<table><tr><td>W</td></tr><p>W<b>W</b></table>W",
                           "<p>W<svg><text>W</text></svg>W<!--c-->W</p>", "<p><b>W<i>W</b>W</i>W</p>"};
   for (int round = 0; round < 200; ++round) {

@@ -31,16 +31,20 @@ QString writeLongPage(MainWindowFixture& f) {
           "<button id=\"button\" onclick=\"say('Old event')\">Go</button>\n"
           "<p id=\"mixed\">Start <b>bold</b> tail</p>\n"
           "<p id=\"misnested\"><b>one <i>two</b> three</i> four</p>\n"
-          "<table id=\"grid\"><tr><td>Cell</td>Stray text</tr></table>\n");
+          "<table id=\"grid\"><tr><td>Cell</td>Stray text</tr></table>\n"
+          "<pre id=\"code\">\nOld code</pre>\n");
   }
   const QString path = f.folder() + "/long.html";
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return {};
-  file.write(QStringLiteral("<html><head><title>Old title</title>"
-                            "<meta name=\"description\" content=\"Old meta\">"
-                            "<script>var s = 'Old string';</script></head><body>\n%1</body></html>")
-                 .arg(body)
-                 .toUtf8());
+  file.write(
+      QStringLiteral("<html><head><title>Old title</title>"
+                     "<meta name=\"description\" content=\"Old meta\">"
+                     "<script>var s = 'Old string';</script></head><body>\n"
+                     "<p>Before a stray end tag, for which the browser adds an empty paragraph</p></p>\n"
+                     "%1</body></html>")
+          .arg(body)
+          .toUtf8());
   return path;
 }
 
@@ -87,11 +91,12 @@ class EditInPlaceTest : public QObject {
     QTest::addColumn<QString>("probe");  // read in the view after the apply
     QTest::addColumn<QString>("shows");
     QTest::addColumn<QString>("selected");
+    // Place markers of Qt's string formatting and script quotes pass as they are.
     QTest::newRow("running text") << "Paragraph 151"
-                                  << "Absatz"
+                                  << "Absatz %1 %2 zu 100% \"'"
                                   << "document.getElementById('p151').textContent"
-                                  << "Absatz"
-                                  << "Absatz";
+                                  << "Absatz %1 %2 zu 100% \"'"
+                                  << "Absatz %1 %2 zu 100% \"'";
     QTest::newRow("every copy of a group")
         << "Twin"
         << "Zwilling"
@@ -124,6 +129,11 @@ class EditInPlaceTest : public QObject {
                                             << "document.getElementById('misnested').textContent"
                                             << "one two drei four"
                                             << "drei";
+    QTest::newRow("preformatted text") << "Old code"
+                                       << "Neuer Code"
+                                       << "document.getElementById('code').textContent"
+                                       << "Neuer Code"
+                                       << "Neuer Code";
     // Not shown by the view: nothing to change there, and nothing is loaded either.
     QTest::newRow("META content") << "Old meta"
                                   << "Neu"
@@ -191,15 +201,16 @@ class EditInPlaceTest : public QObject {
         << "document.getElementById('p151').firstChild.data = 'Elsewhere'"
         << "document.getElementById('p151').textContent"
         << "Neu";
-    QTest::newRow("one copy more")
+    QTest::newRow("a paragraph more")
         << "Paragraph 151"
-        << "var p = document.createElement('p'); p.textContent = 'Paragraph 151'; document.body.prepend(p)"
-        << "document.body.firstElementChild.id + ' ' + document.getElementById('p151').textContent"
-        << "p0 Neu";
-    QTest::newRow("one copy fewer") << "Twin"
-                                    << "document.getElementById('twin2').remove()"
-                                    << "document.getElementById('twin2').textContent"
-                                    << "Neu";
+        << "var p = document.createElement('p'); p.id = 'added'; p.textContent = 'Paragraph 151'; "
+           "document.body.prepend(p)"
+        << "!document.getElementById('added') + ' ' + document.getElementById('p151').textContent"
+        << "true Neu";
+    QTest::newRow("a paragraph fewer") << "Twin"
+                                       << "document.getElementById('twin2').remove()"
+                                       << "document.getElementById('twin2').textContent"
+                                       << "Neu";
     QTest::newRow("the caption reads otherwise") << "Old caption"
                                                  << "document.getElementById('image').alt = 'Other'"
                                                  << "document.getElementById('image').alt"

@@ -22,12 +22,12 @@ QJsonValue optionalText(const std::optional<std::string>& text) {
 
 // Every node is found and checked before the first one changes: all edits or none.
 constexpr char kScript[] = R"JS(
-(function (edits) {%1
+(function (edits) {
   var texts = [];
   for (var edit of edits.texts) {
     var node = findText(edit.before);
     if (!node) return false;
-    texts.push([node, lines(edit.after)]);
+    texts.push([node, viewText(node, edit.after)]);
   }
   var attributes = [];
   for (var edit of edits.attributes) {
@@ -41,7 +41,7 @@ constexpr char kScript[] = R"JS(
     else change[0].setAttribute(change[1].name, change[1].after);
   });
   return true;
-})(%2)
+})(%1)
 )JS";
 
 }  // namespace
@@ -60,7 +60,7 @@ QString editPatchScript(const EditJournal::Changes& changes) {
                                     {"after", optionalText(change.after)}});
   const QJsonObject edits{{"texts", texts}, {"attributes", attributes}};
   return QString::fromLatin1(kScript).arg(
-      viewLookupFunctions(), QString::fromUtf8(QJsonDocument(edits).toJson(QJsonDocument::Compact)));
+      QString::fromUtf8(QJsonDocument(edits).toJson(QJsonDocument::Compact)));
 }
 
 }  // namespace tolvane::ui

@@ -35,7 +35,7 @@ QJsonObject elementTarget(const Document& document, html::NodeId element) {
 }
 
 constexpr char kScript[] = R"JS(
-(function (target) {%1
+(function (target) {
   if (!document.getElementById('tolvane-selection-style')) {
     var style = document.createElement('style');
     style.id = 'tolvane-selection-style';
@@ -53,6 +53,10 @@ constexpr char kScript[] = R"JS(
     range.selectNode(element);
   } else if (target.kind === 'text') {
     var node = findText(target.address), start = target.start, end = target.end;
+    if (node && node.data.length < lines(target.address.text).length) {  // the parser dropped a newline
+      start = Math.max(start - 1, 0);
+      end = Math.max(end - 1, 0);
+    }
     if (!node && target.selected) {
       // The browser built this part of the page otherwise: the first text holding the selected text.
       // No filter function: calling one per node costs several times the walk itself.
@@ -77,7 +81,7 @@ constexpr char kScript[] = R"JS(
   if (box.top < 0 || box.bottom > window.innerHeight || box.left < 0 || box.right > window.innerWidth)
     window.scrollBy(box.left - window.innerWidth / 2, box.top - window.innerHeight / 2);
   return range.toString();
-})(%2)
+})(%1)
 )JS";
 
 }  // namespace
@@ -90,7 +94,7 @@ QString selectionScript(const Document& document, const html::Selection& selecti
   else if (selection.kind == html::Selection::Kind::Element && selection.element < document.nodeCount())
     target = elementTarget(document, selection.element);
   return QString::fromLatin1(kScript).arg(
-      viewLookupFunctions(), QString::fromUtf8(QJsonDocument(target).toJson(QJsonDocument::Compact)));
+      QString::fromUtf8(QJsonDocument(target).toJson(QJsonDocument::Compact)));
 }
 
 QString selectedTextScript() {

@@ -9,8 +9,9 @@ struct Selection;
 
 namespace tolvane::ui {
 
-// The script (for the isolated world) that makes the web view's DOM selection match our
-// document's selection, scrolls it into view and returns the selected range's text.
+// The script expression (for the isolated world, run within withViewLookup) that makes the web
+// view's DOM selection match our document's selection, scrolls it into view and gives the selected
+// range's text.
 //
 // Nodes are found by their addresses (view_address.h), which hold where the browser's own tree
 // agrees with ours; offsets are converted to UTF-16 units. If the text node is not found as such

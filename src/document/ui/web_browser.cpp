@@ -1,6 +1,5 @@
 #include "document/ui/web_browser.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QWebEngineScript>
 
@@ -9,6 +8,7 @@
 #include "document/ui/guarded_page.h"
 #include "document/ui/page_scheme.h"
 #include "document/ui/selection_script.h"
+#include "document/ui/view_lookup_script.h"
 
 namespace tolvane::ui {
 
@@ -63,9 +63,9 @@ void WebBrowser::showEdits() {
   const html::EditJournal::Changes changes = m_journal.changes(*m_document);
   if (changes.reloadNeeded) return refresh();
   m_journal.clear();
-  const QString script =
-      QStringLiteral("(function () { if (!(%1)) return null; return (%2); })()")
-          .arg(editPatchScript(changes), selectionScript(*m_document, m_document->selection()));
+  const QString script = withViewLookup(
+      QStringLiteral("(%1) ? (%2) : null")
+          .arg(editPatchScript(changes), selectionScript(*m_document, m_document->selection())));
   runScript(script, [this](const QVariant& selectedText) {
     if (m_showing) return;  // a load is under way and shows the edits and the selection itself
     if (selectedText.typeId() != QMetaType::QString)  // the script's null, or it failed
@@ -87,13 +87,14 @@ void WebBrowser::engineLoadFinished() {
   if (m_scrollToRestore > 0) runScript(QStringLiteral("window.scrollTo(0, %1)").arg(m_scrollToRestore), {});
   m_showing = false;
   const html::Selection selection = m_document ? m_document->selection() : html::Selection{};
-  const QString script = m_document ? selectionScript(*m_document, selection) : selectedTextScript();
+  const QString script =
+      m_document ? withViewLookup(selectionScript(*m_document, selection)) : selectedTextScript();
   runScript(script, [this](const QVariant& text) { emit documentShown(text.toString()); });
 }
 
 void WebBrowser::showSelection() {
   if (m_showing || !m_document) return;  // engineLoadFinished shows it
-  runScript(selectionScript(*m_document, m_document->selection()),
+  runScript(withViewLookup(selectionScript(*m_document, m_document->selection())),
             [this](const QVariant& text) { emit selectionShown(text.toString()); });
 }
 

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh build-essential cmake pkg-config libgumbo-dev xvfb
 bench/fetch-corpus.sh
 cmake -S . -B build-bench -DTOLVANE_BENCH=ON -DTOLVANE_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j2 --target parse_bench scan_bench tags_search_bench
+cmake --build build-bench -j2 --target parse_bench scan_bench tags_search_bench edit_view_bench
 
 status=0
 build-bench/bench/parse_bench bench/corpus || status=$?
@@ -18,4 +18,6 @@ build-bench/bench/scan_bench bench/corpus || status=$?
 # The desktop program on a virtual display; the web engine's sandbox cannot start as root.
 QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu xvfb-run -a \
   build-bench/bench/tags_search_bench bench/corpus/python3.11-html-whatsnew-changelog.html || status=$?
+QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu xvfb-run -a \
+  build-bench/bench/edit_view_bench bench/corpus || status=$?
 exit "$status"

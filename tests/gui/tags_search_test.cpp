@@ -67,6 +67,16 @@ void clickRowWithText(MainWindowFixture& f, const QString& text) {
   QVERIFY(!shown.isEmpty() || shown.wait(kTimeoutMs));
 }
 
+// A real key press brings Qt the X server's time, with which a request to activate another window
+// gets past the window manager's focus stealing prevention; the test's keys bring none. A property
+// change of a window does.
+void catchUpWithTheServerTime(QWidget& window) {
+  const QString title = window.windowTitle();
+  window.setWindowTitle(title + " ");
+  window.setWindowTitle(title);
+  QTest::qWait(100);
+}
+
 void clickHeader(QTableView* list, int column) {
   QHeaderView* header = list->horizontalHeader();
   const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
@@ -290,12 +300,16 @@ class TagsSearchTest : public QObject {
                      : from == "search" ? static_cast<QWidget*>(tags.edtSearch())
                      : from == "editor" ? static_cast<QWidget*>(f.window().editor()->RichEdit())
                                         : static_cast<QWidget*>(f.window().webBrowser());
-    if (from == "editor") emit tags.lvTags()->doubleClicked(tags.lvTags()->currentIndex());  // opens it
+    if (from == "editor") {
+      emit tags.lvTags()->doubleClicked(tags.lvTags()->currentIndex());  // opens it, with the focus
+      QTRY_COMPARE(QApplication::focusWidget(), focus);
+    }
     focus->window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(focus->window()));
     focus->setFocus();
     QTRY_VERIFY(focus->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == focus);
 
+    catchUpWithTheServerTime(f.window());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(tags.isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), tags.edtSearch());

@@ -151,6 +151,34 @@ class UnappliedTextTest : public QObject {
     QCOMPARE(currentRowText(f.window().tagsList()->lvTags()), QStringLiteral("Home"));
   }
 
+  // Yes to the question about a script string rebuilds the list under the click that asked it:
+  // the row clicked is gone with the old list, so no row is selected, and nothing is left unapplied.
+  void yesThatRebuildsTheListSelectsNoRow() {
+    MainWindowFixture f("[MainOptions]\r\nAutoSave=0\r\n[HTMLOptions]\r\nViewScripts=1\r\n");
+    QVERIFY(f.open(f.page("scripts.html")));
+    QTableView* list = f.window().tagsList()->lvTags();
+    QCOMPARE(list->model()->index(0, 1).data().toString(), QStringLiteral("Hello"));
+    f.selectRow(0);
+    activate(list);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QPlainTextEdit* edit = f.window().editor()->RichEdit();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, "Hallo");
+    setQuestionAnswerer({});
+    QStringList asked;
+    answerQuestions({QMessageBox::Yes}, &asked);
+    activate(list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(5, 1)).center());
+    QCOMPARE(asked, QStringList{"Den geänderten Text in Zeile 1, „Hello“, übernehmen?"});
+    QCOMPARE(list->model()->index(0, 1).data().toString(), QStringLiteral("Hallo"));
+    QVERIFY(!list->currentIndex().isValid());
+    QVERIFY(list->selectionModel()->selectedRows().isEmpty());
+    QVERIFY(!f.window().tagsList()->selectedGroup());
+    QVERIFY(!f.window().editor()->hasUnappliedText());
+  }
+
   // Moves that keep the row, and Ctrl+Return, which applies, ask nothing (a question would be
   // recorded and answered No by the fixture).
   void noQuestionWithoutLeavingOrWithApplying_data() {

@@ -9,13 +9,10 @@ GuardedSelectionModel::GuardedSelectionModel(QAbstractItemModel* model, std::fun
 void GuardedSelectionModel::setCurrentIndex(const QModelIndex& index,
                                             QItemSelectionModel::SelectionFlags command) {
   const QModelIndex current = currentIndex();
-  if (current.isValid() && index.isValid() && index.row() != current.row()) {
-    const QPersistentModelIndex target(index);
-    if (!m_mayLeave()) return;
-    if (!target.isValid()) return;  // the answer rebuilt the list: the row asked for is gone
-    return QItemSelectionModel::setCurrentIndex(target, command);
-  }
-  QItemSelectionModel::setCurrentIndex(index, command);
+  if (!current.isValid() || !index.isValid() || index.row() == current.row())
+    return QItemSelectionModel::setCurrentIndex(index, command);
+  const QPersistentModelIndex target(index);  // invalid once an answer has rebuilt the list
+  if (m_mayLeave()) QItemSelectionModel::setCurrentIndex(target, command);
 }
 
 void GuardedSelectionModel::select(const QItemSelection& selection,

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "document/document.h"
-#include "document/page_file.h"
+#include "html/document.h"
+#include "base/files.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
 #include "editing/apply_text.h"
 
 namespace {

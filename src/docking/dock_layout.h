@@ -3,7 +3,7 @@
 #include <string>
 
 #include "docking/dock_side.h"
-#include "document/page_file.h"
+#include "base/files.h"
 #include "settings/ini_file.h"
 
 namespace tolvane::docking {

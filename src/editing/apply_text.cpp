@@ -1,9 +1,9 @@
 #include "editing/apply_text.h"
 
-#include "document/block_list.h"
-#include "document/block_locator.h"
-#include "document/text_normalization.h"
-#include "document/write_back.h"
+#include "blocks/block_list.h"
+#include "blocks/block_locator.h"
+#include "blocks/text_normalization.h"
+#include "blocks/write_back.h"
 
 namespace tolvane {
 

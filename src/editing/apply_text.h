@@ -3,9 +3,9 @@
 #include <functional>
 #include <string_view>
 
-#include "document/page_file.h"
-#include "document/page_markup.h"
-#include "document/text_block.h"
+#include "base/files.h"
+#include "blocks/page_markup.h"
+#include "blocks/text_block.h"
 #include "settings/settings.h"
 
 namespace tolvane {

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "document/headless_view.h"
-#include "document/write_back.h"
+#include "blocks/headless_view.h"
+#include "blocks/write_back.h"
 #include "exchange/recombine.h"
 #include "exchange/row_line.h"
 #include "exchange/template_encoding.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "document/block_list.h"
-#include "document/page_file.h"
+#include "blocks/block_list.h"
+#include "base/files.h"
 #include "exchange/exchange_format.h"
 
 namespace tolvane {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "document/block_text.h"
-#include "document/browser_view.h"
-#include "document/document.h"
-#include "document/text_normalization.h"
+#include "blocks/block_text.h"
+#include "blocks/browser_view.h"
+#include "html/document.h"
+#include "blocks/text_normalization.h"
 
 namespace tolvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "document/ascii.h"
+#include "base/ascii.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/page_file.h"
+#include "base/files.h"
 
 namespace tolvane::settings {
 

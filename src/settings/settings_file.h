@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "document/page_file.h"
+#include "base/files.h"
 #include "settings/ini_file.h"
 
 namespace tolvane::settings {

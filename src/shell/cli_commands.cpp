@@ -8,9 +8,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
-#include "document/page_markup.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
+#include "blocks/page_markup.h"
 #include "editing/apply_text.h"
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "document/browser_view.h"
-#include "document/text_normalization.h"
+#include "blocks/browser_view.h"
+#include "blocks/text_normalization.h"
 #include "settings/ui/language_switch.h"
 #include "shell/file_kind.h"
 #include "shell/user_messages.h"

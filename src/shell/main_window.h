@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "document/browser_view.h"
+#include "blocks/browser_view.h"
 #include "exchange/export_document.h"
 #include "exchange/ui/import_export_wizard.h"
 #include "settings/message_table.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "document/page_file.h"
+#include "base/files.h"
 
 class QWidget;
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
 
 namespace tolvane {
 namespace {

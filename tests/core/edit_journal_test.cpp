@@ -3,7 +3,7 @@
 #include <functional>
 #include <random>
 
-#include "document/edit_journal.h"
+#include "html/edit_journal.h"
 #include "support/outline.h"
 
 namespace tolvane::html {

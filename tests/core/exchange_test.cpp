@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <random>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
-#include "document/page_file.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
+#include "base/files.h"
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
 #include "exchange/recombine.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "document/headless_view.h"
-#include "document/page_markup.h"
+#include "blocks/headless_view.h"
+#include "blocks/page_markup.h"
 
 namespace tolvane {
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "docking/dock_layout.h"
-#include "document/page_file.h"
+#include "base/files.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 

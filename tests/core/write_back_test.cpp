@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <random>
 
-#include "document/block_locator.h"
-#include "document/document_scan.h"
-#include "document/headless_view.h"
-#include "document/page_markup.h"
-#include "document/write_back.h"
+#include "blocks/block_locator.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
+#include "blocks/page_markup.h"
+#include "blocks/write_back.h"
 #include "editing/apply_text.h"
 #include "support/outline.h"
 

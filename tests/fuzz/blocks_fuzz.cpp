@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
-#include "document/page_file.h"
-#include "document/write_back.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
+#include "base/files.h"
+#include "blocks/write_back.h"
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
 #include "support/outline.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "docking/dock_layout.h"
-#include "document/page_file.h"
+#include "base/files.h"
 
 class QMainWindow;
 class QRubberBand;

@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-#include "document/text_block.h"
+#include "blocks/text_block.h"
 
 class QPainter;
 class QRect;

@@ -2,7 +2,7 @@
 
 #include <QAbstractTableModel>
 
-#include "document/block_list.h"
+#include "blocks/block_list.h"
 
 namespace tolvane::ui {
 

@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QTableView>
 
-#include "document/block_locator.h"
-#include "document/document_scan.h"
-#include "document/ui/web_browser.h"
+#include "blocks/block_locator.h"
+#include "blocks/document_scan.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/apply_text.h"
 #include "editing/ui/block_list_model.h"
 #include "settings/ui/language_switch.h"

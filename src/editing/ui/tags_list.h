@@ -5,9 +5,9 @@
 #include <string>
 
 #include "docking/ui/dockable_form.h"
-#include "document/block_list.h"
-#include "document/browser_view.h"
-#include "document/page_markup.h"
+#include "blocks/block_list.h"
+#include "blocks/browser_view.h"
+#include "blocks/page_markup.h"
 #include "settings/settings.h"
 
 class QTableView;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/document.h"
+#include "html/document.h"
 #include "settings/settings.h"
 
 namespace tolvane::testing {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <fstream>
 
-namespace tolvane::html {
+namespace tolvane {
 namespace {
 
 FileStatus failure(const char* what, const std::string& path, int error) {
@@ -211,4 +211,4 @@ FileStatus writeFileAtomically(const std::string& path, std::string_view bytes) 
   return writeFilesAtomically({{path, bytes}});
 }
 
-}  // namespace tolvane::html
+}  // namespace tolvane

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tolvane::html {
+namespace tolvane {
 
 // The outcome of a file operation: success, or a message that names the file and the reason.
 struct FileStatus {
@@ -44,4 +44,4 @@ FileStatus writeFilesAtomically(const std::vector<FileWrite>& files);
 // The one-file case of writeFilesAtomically.
 FileStatus writeFileAtomically(const std::string& path, std::string_view bytes);
 
-}  // namespace tolvane::html
+}  // namespace tolvane

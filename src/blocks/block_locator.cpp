@@ -1,6 +1,6 @@
 #include "blocks/block_locator.h"
 
-#include "base/ascii.h"
+#include "blocks/block_site.h"
 #include "blocks/browser_view.h"
 #include "html/document.h"
 
@@ -10,9 +10,9 @@ namespace {
 using html::Adjacent;
 using html::Element;
 
-void selectAdjacent(Element element, bool inner) {
+void selectAdjacent(Element element, Adjacent where) {
   html::TextRange range = element.document()->createRange();
-  if (range.moveToAdjacentText(element, inner ? Adjacent::AfterBegin : Adjacent::AfterEnd)) range.select();
+  if (range.moveToAdjacentText(element, where)) range.select();
 }
 
 void selectWhole(Element element) {
@@ -21,39 +21,34 @@ void selectWhole(Element element) {
   range.select();
 }
 
+void select(Element element, BlockSite site) {
+  switch (site) {
+    case BlockSite::TextAfterStart:
+      return selectAdjacent(element, Adjacent::AfterBegin);
+    case BlockSite::TextAfterEnd:
+      return selectAdjacent(element, Adjacent::AfterEnd);
+    case BlockSite::ImageAlt:
+      if (!element.alt().empty()) selectWhole(element);
+      return;
+    case BlockSite::InputValue:
+      if (!element.value().empty()) selectWhole(element);
+      return;
+    case BlockSite::EventString:  // the view shows the handler's element by its own text
+      return select(element, TextSiteOf(element, true));
+    case BlockSite::None:
+    case BlockSite::PageTitle:
+    case BlockSite::MetaContent:
+    case BlockSite::ScriptString:
+      return;  // the view shows none of these
+  }
+}
+
 }  // namespace
 
 void SelectBlock(const TTag& block) {
   html::Document* document = block.Browser ? block.Browser->currentDocument() : nullptr;
-  if (!document) return;
-  Element element = document->elementByUniqueID(block.ElementID);
-  if (!element) return;
-  switch (element.kind()) {
-    case html::ElementKind::Script:
-      if (!block.Inner) selectAdjacent(element, false);
-      break;
-    case html::ElementKind::Input:
-      if (!block.Inner)
-        selectAdjacent(element, false);
-      else if (!(asciiUpperCopy(element.inputType()) == "IMAGE" ? element.alt() : element.value()).empty())
-        selectWhole(element);
-      break;
-    case html::ElementKind::LineBreak:
-      selectAdjacent(element, block.Inner);
-      break;
-    case html::ElementKind::General: {
-      const std::string tag = element.tagName();
-      if (tag == "!" || IsTextContainer(element))
-        selectAdjacent(element, block.Inner);
-      else if (tag == "IMG" && !block.Inner)
-        selectAdjacent(element, false);
-      else if (tag == "IMG" && !element.alt().empty())
-        selectWhole(element);
-      break;
-    }
-    case html::ElementKind::Undefined:
-      break;
-  }
+  Element element = document ? document->elementByUniqueID(block.ElementID) : Element();
+  if (element) select(element, SiteOf(block, element));
 }
 
 }  // namespace tolvane

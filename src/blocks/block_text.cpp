@@ -1,6 +1,6 @@
 #include "blocks/block_text.h"
 
-#include "base/ascii.h"
+#include "blocks/block_site.h"
 #include "blocks/browser_view.h"
 #include "html/document.h"
 
@@ -21,10 +21,6 @@ std::vector<std::pair<size_t, size_t>> quotedStrings(std::string_view code) {
     open = code.find('\'', close + 1);
   }
   return strings;
-}
-
-std::string adjacent(Element element, bool inner) {
-  return element.adjacentText(inner ? Adjacent::AfterBegin : Adjacent::AfterEnd);
 }
 
 }  // namespace
@@ -51,33 +47,29 @@ std::optional<std::string> BlockTextReader::read(const TTag& block) {
   Element element = document ? document->elementByUniqueID(block.ElementID) : Element();
   if (!element) return std::nullopt;
 
-  if (block.ScriptKind != ScriptStringKind::None) {
-    const Holder& strings = holder(block);
-    if (block.Occurrence < 1 || static_cast<size_t>(block.Occurrence) > strings.strings.size())
+  switch (SiteOf(block, element)) {
+    case BlockSite::None:
       return std::nullopt;
-    const auto [offset, length] = strings.strings[static_cast<size_t>(block.Occurrence) - 1];
-    return strings.code->substr(offset, length);
-  }
-
-  switch (element.kind()) {
-    case html::ElementKind::Script:
-      if (block.Inner) return std::nullopt;
-      return adjacent(element, false);
-    case html::ElementKind::Input:
-      if (!block.Inner) return adjacent(element, false);
-      return asciiUpperCopy(element.inputType()) == "IMAGE" ? element.alt() : element.value();
-    case html::ElementKind::LineBreak:
-      return adjacent(element, block.Inner);
-    case html::ElementKind::General: {
-      const std::string tag = element.tagName();
-      if (IsPageTitle(element)) return element.innerText();
-      if (tag == "META") return element.content();
-      if (tag == "!" || IsTextContainer(element)) return adjacent(element, block.Inner);
-      if (tag == "IMG") return block.Inner ? element.alt() : adjacent(element, false);
-      return std::nullopt;
+    case BlockSite::TextAfterStart:
+      return element.adjacentText(Adjacent::AfterBegin);
+    case BlockSite::TextAfterEnd:
+      return element.adjacentText(Adjacent::AfterEnd);
+    case BlockSite::PageTitle:
+      return element.innerText();
+    case BlockSite::MetaContent:
+      return element.content();
+    case BlockSite::ImageAlt:
+      return element.alt();
+    case BlockSite::InputValue:
+      return element.value();
+    case BlockSite::ScriptString:
+    case BlockSite::EventString: {
+      const Holder& strings = holder(block);
+      if (block.Occurrence < 1 || static_cast<size_t>(block.Occurrence) > strings.strings.size())
+        return std::nullopt;
+      const auto [offset, length] = strings.strings[static_cast<size_t>(block.Occurrence) - 1];
+      return strings.code->substr(offset, length);
     }
-    case html::ElementKind::Undefined:
-      return std::nullopt;
   }
   return std::nullopt;
 }

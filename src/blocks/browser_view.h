@@ -30,7 +30,7 @@ class BrowserView {
   virtual html::Document* currentDocument() = 0;
   // Loads the page file and tells the listeners; on failure the view holds no page and the status
   // names the file and the reason.
-  virtual html::FileStatus navigate(const std::string& path) = 0;
+  virtual FileStatus navigate(const std::string& path) = 0;
 
   void addListener(BrowserViewListener* listener) { m_listeners.push_back(listener); }
   void removeListener(BrowserViewListener* listener) { std::erase(m_listeners, listener); }

@@ -90,24 +90,23 @@ class Scan {
   }
 
  private:
-  void add(Element element, std::string_view text, bool inner, BlockClass blockClass) {
-    AddBlock(m_list, m_browser, element, text, inner, blockClass, ScriptStringKind::None, 0, {}, m_settings);
+  void add(Element element, std::string_view text, BlockSite site, BlockClass blockClass) {
+    AddBlock(m_list, m_browser, element, text, blockClass, {site}, m_settings);
   }
 
   void addTextAfterEnd(Element element) {
     if (m_settings.ViewText)
-      add(element, element.adjacentText(Adjacent::AfterEnd), false, BlockClass::RunningText);
+      add(element, element.adjacentText(Adjacent::AfterEnd), BlockSite::TextAfterEnd, BlockClass::RunningText);
   }
 
   // The strings between pairs of apostrophes, numbered from 1; an empty one uses up its number.
-  void addQuotedStrings(Element element, std::string_view code, ScriptStringKind kind,
-                        std::string_view attrName) {
+  void addQuotedStrings(Element element, std::string_view code, BlockSite site, std::string_view attrName) {
     int32_t occurrence = 1;
     for (size_t open = code.find('\''); open != std::string_view::npos; ++occurrence) {
       size_t close = code.find('\'', open + 1);
       std::string_view string =
           close == std::string_view::npos ? std::string_view() : code.substr(open + 1, close - open - 1);
-      AddBlock(m_list, m_browser, element, string, true, BlockClass::ScriptString, kind, occurrence, attrName,
+      AddBlock(m_list, m_browser, element, string, BlockClass::ScriptString, {site, occurrence, attrName},
                m_settings);
       open = close == std::string_view::npos ? close : code.find('\'', close + 1);
     }
@@ -118,14 +117,14 @@ class Scan {
     switch (element.kind()) {
       case ElementKind::Script:
         if (m_settings.ViewScripts)
-          addQuotedStrings(element, element.scriptCode(), ScriptStringKind::ScriptCode, {});
+          addQuotedStrings(element, element.scriptCode(), BlockSite::ScriptString, {});
         addTextAfterEnd(element);
         return true;
       case ElementKind::Input:
         if (asciiUpperCopy(element.inputType()) == "IMAGE" && m_settings.ViewImages)
-          add(element, element.alt(), true, BlockClass::ImageCaption);
+          add(element, element.alt(), BlockSite::ImageAlt, BlockClass::ImageCaption);
         else if (m_settings.ViewValue)
-          add(element, element.value(), true, BlockClass::FieldValue);
+          add(element, element.value(), BlockSite::InputValue, BlockClass::FieldValue);
         addTextAfterEnd(element);
         return true;
       case ElementKind::LineBreak:
@@ -143,22 +142,23 @@ class Scan {
   void addGeneralElementTexts(Element element) {
     const std::string tag = element.tagName();
     const bool text = m_settings.ViewText;
-    auto addIfNotBlank = [&](Adjacent where, bool inner) {
+    auto addIfNotBlank = [&](Adjacent where) {
       std::string adjacent = element.adjacentText(where);
-      if (!trimControlAndSpace(adjacent).empty()) add(element, adjacent, inner, BlockClass::RunningText);
+      const BlockSite site = where == Adjacent::AfterBegin ? BlockSite::TextAfterStart : BlockSite::TextAfterEnd;
+      if (!trimControlAndSpace(adjacent).empty()) add(element, adjacent, site, BlockClass::RunningText);
     };
     if (IsTextContainer(element) && text) {
-      addIfNotBlank(Adjacent::AfterBegin, true);
-      addIfNotBlank(Adjacent::AfterEnd, false);
+      addIfNotBlank(Adjacent::AfterBegin);
+      addIfNotBlank(Adjacent::AfterEnd);
     } else if (IsPageTitle(element) && text) {
-      add(element, element.innerText(), true, BlockClass::RunningText);
+      add(element, element.innerText(), BlockSite::PageTitle, BlockClass::RunningText);
     } else if (tag == "!" && text) {
-      addIfNotBlank(Adjacent::AfterEnd, false);
+      addIfNotBlank(Adjacent::AfterEnd);
     } else if (tag == "META" && m_settings.ViewMeta) {
-      add(element, element.content(), true, BlockClass::HeaderEntry);
+      add(element, element.content(), BlockSite::MetaContent, BlockClass::HeaderEntry);
     } else if (tag == "IMG") {
-      if (m_settings.ViewImages) add(element, element.alt(), true, BlockClass::ImageCaption);
-      if (text) addIfNotBlank(Adjacent::AfterEnd, false);
+      if (m_settings.ViewImages) add(element, element.alt(), BlockSite::ImageAlt, BlockClass::ImageCaption);
+      if (text) addIfNotBlank(Adjacent::AfterEnd);
     }
   }
 
@@ -178,7 +178,7 @@ class Scan {
     for (size_t index : present) {
       std::string_view name = kEventAttributes[index];
       if (auto value = element.attribute(name))
-        addQuotedStrings(element, *value, ScriptStringKind::EventAttribute, name);
+        addQuotedStrings(element, *value, BlockSite::EventString, name);
     }
   }
 
@@ -199,19 +199,21 @@ bool ScanDocument(BlockList& list, BrowserView& browser, const settings::TGlobal
   return result;
 }
 
-void AddBlock(BlockList& list, BrowserView& browser, Element element, std::string_view text, bool inner,
-              BlockClass blockClass, ScriptStringKind scriptKind, int32_t occurrence,
-              std::string_view attrName, const settings::TGlobalVars& settings) {
+void AddBlock(BlockList& list, BrowserView& browser, Element element, std::string_view text,
+              BlockClass blockClass, const BlockPlace& place, const settings::TGlobalVars& settings) {
+  const ScriptStringKind scriptKind = place.site == BlockSite::ScriptString  ? ScriptStringKind::ScriptCode
+                                      : place.site == BlockSite::EventString ? ScriptStringKind::EventAttribute
+                                                                             : ScriptStringKind::None;
   std::string normalized = normalizeBlockText(text, scriptKind);
   if (normalized.empty()) return;
   auto tag = std::make_unique<TTag>();
   tag->ElementID = element.uniqueID();
-  tag->Inner = inner;
+  tag->Inner = place.site != BlockSite::TextAfterEnd;
   tag->TagName = element.tagName();
   tag->Browser = &browser;
   tag->ScriptKind = scriptKind;
-  tag->Occurrence = occurrence;
-  tag->AttrName = std::string(attrName);
+  tag->Occurrence = place.occurrence;
+  tag->AttrName = std::string(place.attrName);
   if (settings.ItemsFilter) {
     if (TDuplTags* group = list.FindGroupByText(normalized)) {
       list.setDuplicateCount(list.duplicateCount() + 1);

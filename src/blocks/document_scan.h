@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "blocks/block_list.h"
+#include "blocks/block_site.h"
 #include "html/element.h"
 #include "settings/settings.h"
 
@@ -19,10 +20,9 @@ class BrowserView;
 // there is no document).
 bool ScanDocument(BlockList& list, BrowserView& browser, const settings::TGlobalVars& settings);
 
-// Normalises text (normalizeBlockText) and, when anything is left, files a block
-// for it: in the first row with the same text when ItemsFilter is on, else in a new row.
-void AddBlock(BlockList& list, BrowserView& browser, html::Element element, std::string_view text, bool inner,
-              BlockClass blockClass, ScriptStringKind scriptKind, int32_t occurrence,
-              std::string_view attrName, const settings::TGlobalVars& settings);
+// Normalises text (normalizeBlockText) and, when anything is left, files a block at place in
+// element for it: in the first row with the same text when ItemsFilter is on, else in a new row.
+void AddBlock(BlockList& list, BrowserView& browser, html::Element element, std::string_view text,
+              BlockClass blockClass, const BlockPlace& place, const settings::TGlobalVars& settings);
 
 }  // namespace tolvane

@@ -2,11 +2,11 @@
 
 namespace tolvane {
 
-html::FileStatus HeadlessView::navigate(const std::string& path) {
+FileStatus HeadlessView::navigate(const std::string& path) {
   notify([](BrowserViewListener& l) { l.downloadBegin(); });
   m_document.reset();
   std::string bytes;
-  html::FileStatus status = html::readFileBytes(path, bytes);
+  FileStatus status = readFileBytes(path, bytes);
   if (status) complete(html::Document::fromBytes(std::move(bytes)));
   return status;
 }

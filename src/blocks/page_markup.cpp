@@ -14,15 +14,15 @@ std::string GetPageMarkup(BrowserView& browser) {
   return document ? document->markup() : std::string();
 }
 
-html::FileStatus SaveTextToFile(std::string_view text, const std::string& fileName) {
-  return html::writeFileAtomically(fileName, html::WithCrLfLineEnds(text.substr(0, text.find('\0'))));
+FileStatus SaveTextToFile(std::string_view text, const std::string& fileName) {
+  return writeFileAtomically(fileName, WithCrLfLineEnds(text.substr(0, text.find('\0'))));
 }
 
-html::FileStatus SaveCurrentDocument(BrowserView& browser, DocumentState& state) {
+FileStatus SaveCurrentDocument(BrowserView& browser, DocumentState& state) {
   if (state.CurrentFileName.empty()) return {};
   // An empty page is a page too: its file is written empty. Only no page at all writes nothing.
   if (const html::Document* document = GetHTMLDocument(browser)) {
-    html::FileStatus status = html::writeFileAtomically(state.CurrentFileName, document->markup());
+    FileStatus status = writeFileAtomically(state.CurrentFileName, document->markup());
     if (!status) return status;
   }
   state.DocModified = false;

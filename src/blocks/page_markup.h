@@ -26,11 +26,11 @@ std::string GetPageMarkup(BrowserView& browser);
 
 // Writes program text as a file in UTF-8: every line (ended by CR LF, CR or LF; an LF followed by a
 // CR counts as two ends) followed by CR LF, up to the text's first NUL. An empty text gives an empty file.
-html::FileStatus SaveTextToFile(std::string_view text, const std::string& fileName);
+FileStatus SaveTextToFile(std::string_view text, const std::string& fileName);
 
 // Writes the page markup over CurrentFileName and then clears DocModified. Nothing is written when
 // CurrentFileName is empty (DocModified stays) or the browser holds no document; an empty page
 // gives an empty file. A failed write leaves DocModified as it was and names the file and the reason.
-html::FileStatus SaveCurrentDocument(BrowserView& browser, DocumentState& state);
+FileStatus SaveCurrentDocument(BrowserView& browser, DocumentState& state);
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/ascii.h"
+#include "blocks/block_site.h"
 #include "blocks/block_text.h"
 #include "blocks/browser_view.h"
 #include "html/document.h"
@@ -90,28 +91,21 @@ void selectAdjacent(Element element, Adjacent where) {
   if (range.moveToAdjacentText(element, where)) range.select();
 }
 
-void writeAdjacent(Element element, bool inner, std::string_view text) {
-  Adjacent where = inner ? Adjacent::AfterBegin : Adjacent::AfterEnd;
+void writeAdjacent(Element element, Adjacent where, std::string_view text) {
   element.replaceAdjacentText(where, keepLayout(element.adjacentText(where), fromBlockText(text)));
   selectAdjacent(element, where);
 }
 
-void writeImageCaption(Element image, bool inner, std::string_view text) {
-  if (!inner) return writeAdjacent(image, false, text);
-  std::string alt = image.alt();
-  if (alt.empty()) return;
-  image.setAlt(keepLayout(alt, fromBlockText(text)));
-  html::TextRange range = image.document()->createRange();
-  range.moveToElementText(image);
+// An image's alt text is written only where there is one; an image input's always.
+void writeImageAlt(Element element, std::string_view text) {
+  const std::string alt = element.alt();
+  const bool image = element.kind() == ElementKind::General;
+  if (image && alt.empty()) return;
+  element.setAlt(keepLayout(alt, fromBlockText(text)));
+  if (!image) return;
+  html::TextRange range = element.document()->createRange();
+  range.moveToElementText(element);
   range.select();
-}
-
-void writeInput(Element input, bool inner, std::string_view text) {
-  if (!inner) return writeAdjacent(input, false, text);
-  if (asciiUpperCopy(input.inputType()) == "IMAGE")
-    input.setAlt(keepLayout(input.alt(), fromBlockText(text)));
-  else
-    input.setValue(keepLayout(input.value(), fromBlockText(text)));
 }
 
 // Whether the block's current text is already listed as newText: then nothing is written, so
@@ -223,44 +217,41 @@ bool DefineText(const TTag& block, std::string_view newText) {
   if (!document) return false;
   Element element = document->elementByUniqueID(block.ElementID);
   if (!element) return false;
-  const bool scriptString = block.ScriptKind != ScriptStringKind::None;
+  const BlockSite site = SiteOf(block, element);
+  const bool scriptString = site == BlockSite::ScriptString || site == BlockSite::EventString;
   if (std::optional<std::string> current = ReadBlockText(block);
       current && readsAs(*current, newText, block.ScriptKind))
     return scriptString;
 
-  if (scriptString) {
-    if (std::optional<std::string> code = stringsHolder(element, block.ScriptKind, block.AttrName))
-      if (auto changed = replaceScriptString(*code, newText, block.Occurrence, block.ScriptKind))
-        setStringsHolder(element, block.ScriptKind, block.AttrName, *changed);
-    return true;
-  }
-
-  switch (element.kind()) {
-    case ElementKind::Script:
-      if (!block.Inner) writeAdjacent(element, false, newText);
+  switch (site) {
+    case BlockSite::None:
       break;
-    case ElementKind::Input:
-      writeInput(element, block.Inner, newText);
+    case BlockSite::TextAfterStart:
+      writeAdjacent(element, Adjacent::AfterBegin, newText);
       break;
-    case ElementKind::LineBreak:
-      writeAdjacent(element, block.Inner, newText);
+    case BlockSite::TextAfterEnd:
+      writeAdjacent(element, Adjacent::AfterEnd, newText);
       break;
-    case ElementKind::General: {
-      const std::string tag = element.tagName();
-      if (IsPageTitle(element))
-        element.setTextContent(keepLayout(element.innerText(), fromBlockText(newText)));
-      else if (tag == "META")
-        element.setContent(keepLayout(element.content(), fromBlockText(newText)));
-      else if (tag == "!" || IsTextContainer(element))
-        writeAdjacent(element, block.Inner, newText);
-      else if (tag == "IMG")
-        writeImageCaption(element, block.Inner, newText);
+    case BlockSite::PageTitle:
+      element.setTextContent(keepLayout(element.innerText(), fromBlockText(newText)));
       break;
-    }
-    case ElementKind::Undefined:
+    case BlockSite::MetaContent:
+      element.setContent(keepLayout(element.content(), fromBlockText(newText)));
+      break;
+    case BlockSite::ImageAlt:
+      writeImageAlt(element, newText);
+      break;
+    case BlockSite::InputValue:
+      element.setValue(keepLayout(element.value(), fromBlockText(newText)));
+      break;
+    case BlockSite::ScriptString:
+    case BlockSite::EventString:
+      if (std::optional<std::string> code = stringsHolder(element, block.ScriptKind, block.AttrName))
+        if (auto changed = replaceScriptString(*code, newText, block.Occurrence, block.ScriptKind))
+          setStringsHolder(element, block.ScriptKind, block.AttrName, *changed);
       break;
   }
-  return false;
+  return scriptString;
 }
 
 }  // namespace tolvane

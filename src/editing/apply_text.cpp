@@ -7,7 +7,7 @@
 
 namespace tolvane {
 
-html::FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context) {
+FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context) {
   if (group.Count() == 0) return {};
   BrowserView* browser = group.GetTag(0).Browser;
   context.settings.ContentUndo = GetPageMarkup(*browser);
@@ -29,7 +29,7 @@ html::FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditCon
   }
 
   context.state.DocModified = true;
-  html::FileStatus saved;
+  FileStatus saved;
   if (context.settings.AutoSave) saved = SaveCurrentDocument(*browser, context.state);
   if (scriptChanged && context.rescan) context.rescan();  // the group is gone after this
   return saved;

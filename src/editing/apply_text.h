@@ -23,6 +23,6 @@ struct GroupEditContext {
 // group's text and its row's text (trimmed), highlights the selected row's first block, and saves
 // the page when AutoSave is on (else marks it modified). Returns the outcome of the save; on a
 // failed save the page stays marked modified.
-html::FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context);
+FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context);
 
 }  // namespace tolvane

@@ -238,7 +238,7 @@ void TfrmTranslator::SwitchLanguage(settings::Language language) {
   reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
 }
 
-bool TfrmTranslator::reportSettingsStatus(const html::FileStatus& status) {
+bool TfrmTranslator::reportSettingsStatus(const FileStatus& status) {
   const bool toldAlready = !status && status.error == m_settingsError;
   m_settingsError = status.error;
   return !toldAlready && reportFileStatus(this, status);

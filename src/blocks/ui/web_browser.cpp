@@ -21,11 +21,11 @@ WebBrowser::~WebBrowser() {
   if (!m_pagePath.isEmpty()) browserProfile().pages->withdraw(m_pagePath);
 }
 
-html::FileStatus WebBrowser::navigate(const std::string& path) {
+FileStatus WebBrowser::navigate(const std::string& path) {
   notify([](BrowserViewListener& l) { l.downloadBegin(); });
   m_document.reset();
   std::string bytes;
-  html::FileStatus status = html::readFileBytes(path, bytes);
+  FileStatus status = readFileBytes(path, bytes);
   if (status) m_document = html::Document::fromBytes(std::move(bytes));
 
   if (!m_pagePath.isEmpty()) browserProfile().pages->withdraw(m_pagePath);

@@ -23,7 +23,7 @@ class WebBrowser : public QWebEngineView, public BrowserView {
   ~WebBrowser() override;
 
   html::Document* currentDocument() override { return m_document.get(); }
-  html::FileStatus navigate(const std::string& path) override;
+  FileStatus navigate(const std::string& path) override;
 
   // Shows the live document again after an edit, at the same scroll position, with its selection.
   void refresh();

@@ -179,12 +179,12 @@ void TTagsList::lvTagsColumnClick(int column) {
   m_model->sort(m_sortColumn);
 }
 
-html::FileStatus TTagsList::applyText(const std::string& text) {
+FileStatus TTagsList::applyText(const std::string& text) {
   TDuplTags* group = selectedGroup();
-  return group ? applyTextTo(*group, text) : html::FileStatus{};
+  return group ? applyTextTo(*group, text) : FileStatus{};
 }
 
-html::FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& text) {
+FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& text) {
   size_t row = 0;
   while (row < m_blocks.rowCount() && m_blocks.row(row).group.get() != &group) ++row;
   bool rebuilt = false;
@@ -192,7 +192,7 @@ html::FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& tex
                              rebuild();
                              rebuilt = true;
                            }};
-  html::FileStatus status = ApplyText(group, text, context);
+  FileStatus status = ApplyText(group, text, context);
   if (!rebuilt && row < m_blocks.rowCount()) m_model->rowTextChanged(row);
   m_browser.refresh();
   emit blockEdited();

@@ -91,7 +91,7 @@ class Scan {
 
  private:
   void add(Element element, std::string_view text, BlockSite site, BlockClass blockClass) {
-    AddBlock(m_list, m_browser, element, text, blockClass, {site}, m_settings);
+    AddBlock(m_list, m_browser, element, text, blockClass, {site, 0, {}}, m_settings);
   }
 
   void addTextAfterEnd(Element element) {

@@ -13,9 +13,6 @@ namespace {
 
 constexpr std::string_view kUniqueIdPrefix = "tv_id";
 
-bool isHtmlSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
 
 // White space stripped at both ends and collapsed to one space inside, as a document's title reads.
 std::string collapseSpace(std::string_view text) {

@@ -13,8 +13,7 @@ namespace {
 bool isValidAttributeName(std::string_view name) {
   if (name.empty()) return false;
   for (char c : name)
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == '"' || c == '\'' || c == '>' ||
-        c == '/' || c == '=' || c == '<' || c == '\0')
+    if (isHtmlSpace(c) || c == '"' || c == '\'' || c == '>' || c == '/' || c == '=' || c == '<' || c == '\0')
       return false;
   return true;
 }

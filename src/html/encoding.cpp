@@ -5,29 +5,23 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/ascii.h"
+
 namespace tolvane::html {
 namespace {
 
 // The prescan reads no further than this, as the HTML standard encourages.
 constexpr size_t kPrescanLimit = 1024;
 
-bool isSpace(unsigned char c) {
-  return c == 0x09 || c == 0x0A || c == 0x0C || c == 0x0D || c == 0x20;
-}
-
 bool isAsciiAlpha(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char toLower(char c) {
-  return c >= 'A' && c <= 'Z' ? char(c + 0x20) : c;
 }
 
 // True when s holds word (lower case) at pos, ignoring ASCII case.
 bool matchesAt(std::string_view s, size_t pos, std::string_view word) {
   if (s.size() - std::min(pos, s.size()) < word.size()) return false;
   for (size_t i = 0; i < word.size(); ++i)
-    if (toLower(s[pos + i]) != word[i]) return false;
+    if (asciiLower(s[pos + i]) != word[i]) return false;
   return true;
 }
 
@@ -56,8 +50,8 @@ struct Declared {
 std::optional<Declared> declaredBy(std::string_view text, size_t begin, size_t end) {
   std::optional<std::string> encoding = encodingForLabel(text.substr(begin, end - begin));
   if (!encoding) return std::nullopt;
-  while (begin < end && isSpace(text[begin])) ++begin;
-  while (end > begin && isSpace(text[end - 1])) --end;
+  while (begin < end && isHtmlSpace(text[begin])) ++begin;
+  while (end > begin && isHtmlSpace(text[end - 1])) --end;
   return Declared{std::move(*encoding), begin, end};
 }
 
@@ -68,11 +62,11 @@ std::optional<Declared> encodingFromMetaContent(std::string_view content) {
     pos = findIgnoringCase(content, "charset", pos);
     if (pos == std::string_view::npos) return std::nullopt;
     pos += 7;
-    while (pos < content.size() && isSpace(content[pos])) ++pos;
+    while (pos < content.size() && isHtmlSpace(content[pos])) ++pos;
     if (pos < content.size() && content[pos] == '=') break;
   }
   ++pos;
-  while (pos < content.size() && isSpace(content[pos])) ++pos;
+  while (pos < content.size() && isHtmlSpace(content[pos])) ++pos;
   if (pos == content.size()) return std::nullopt;
 
   const char first = content[pos];
@@ -82,7 +76,7 @@ std::optional<Declared> encodingFromMetaContent(std::string_view content) {
     return declaredBy(content, pos + 1, close);
   }
   size_t end = pos;
-  while (end < content.size() && !isSpace(content[end]) && content[end] != ';') ++end;
+  while (end < content.size() && !isHtmlSpace(content[end]) && content[end] != ';') ++end;
   return declaredBy(content, pos, end);
 }
 
@@ -155,7 +149,7 @@ class Prescan {
         if (close == std::string_view::npos) return std::nullopt;
         m_pos = close + 2;
       } else if (matchesAt(m_bytes, m_pos, "<meta") && m_pos + 5 < m_bytes.size() &&
-                 (isSpace(m_bytes[m_pos + 5]) || m_bytes[m_pos + 5] == '/')) {
+                 (isHtmlSpace(m_bytes[m_pos + 5]) || m_bytes[m_pos + 5] == '/')) {
         m_pos += 6;
         std::optional<Declared> encoding;
         if (readMeta(encoding) == Outcome::EndOfInput) return std::nullopt;
@@ -180,7 +174,7 @@ class Prescan {
 
   // Any other tag: its attributes are read only to step over them.
   Outcome skipTag() {
-    while (!atEnd() && !isSpace(byte()) && byte() != '>') ++m_pos;
+    while (!atEnd() && !isHtmlSpace(byte()) && byte() != '>') ++m_pos;
     if (atEnd()) return Outcome::EndOfInput;
     Attribute ignored;
     for (;;) {
@@ -239,7 +233,7 @@ class Prescan {
 
   // The standard's "get an attribute"; names and values come out in ASCII lower case.
   Got getAttribute(Attribute& attribute) {
-    while (!atEnd() && (isSpace(byte()) || byte() == '/')) ++m_pos;
+    while (!atEnd() && (isHtmlSpace(byte()) || byte() == '/')) ++m_pos;
     if (atEnd()) return Got::EndOfInput;
     if (byte() == '>') return Got::NoMore;
 
@@ -252,12 +246,12 @@ class Prescan {
         ++m_pos;
         return getValue(attribute);
       }
-      if (isSpace(c)) break;
+      if (isHtmlSpace(c)) break;
       if (c == '/' || c == '>') return Got::Attribute;
-      attribute.name += toLower(c);
+      attribute.name += asciiLower(c);
     }
 
-    while (!atEnd() && isSpace(byte())) ++m_pos;
+    while (!atEnd() && isHtmlSpace(byte())) ++m_pos;
     if (atEnd()) return Got::EndOfInput;
     if (byte() != '=') return Got::Attribute;
     ++m_pos;
@@ -265,7 +259,7 @@ class Prescan {
   }
 
   Got getValue(Attribute& attribute) {
-    while (!atEnd() && isSpace(byte())) ++m_pos;
+    while (!atEnd() && isHtmlSpace(byte())) ++m_pos;
     if (atEnd()) return Got::EndOfInput;
 
     const char first = m_bytes[m_pos];
@@ -276,7 +270,7 @@ class Prescan {
           ++m_pos;
           return Got::Attribute;
         }
-        attribute.value += toLower(m_bytes[m_pos]);
+        attribute.value += asciiLower(m_bytes[m_pos]);
       }
       return Got::EndOfInput;
     }
@@ -285,8 +279,8 @@ class Prescan {
     attribute.valueBegin = m_pos;
     for (; !atEnd(); ++m_pos) {
       const char c = m_bytes[m_pos];
-      if (isSpace(c) || c == '>') return Got::Attribute;
-      attribute.value += toLower(c);
+      if (isHtmlSpace(c) || c == '>') return Got::Attribute;
+      attribute.value += asciiLower(c);
     }
     return Got::EndOfInput;
   }

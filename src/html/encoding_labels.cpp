@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/ascii.h"
+
 namespace tolvane::html {
 namespace {
 
@@ -250,20 +252,14 @@ static_assert(std::ranges::is_sorted(kLabels, {}, &Label::label), "kLabels must 
 // The longest label, "cseucpkdfmtjapanese"; anything longer is no label.
 constexpr size_t kLongestLabel = 19;
 
-bool isAsciiWhitespace(char c) {
-  return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
-
 }  // namespace
 
 std::optional<std::string> encodingForLabel(std::string_view label) {
-  while (!label.empty() && isAsciiWhitespace(label.front())) label.remove_prefix(1);
-  while (!label.empty() && isAsciiWhitespace(label.back())) label.remove_suffix(1);
+  label = trimHtmlSpace(label);
   if (label.empty() || label.size() > kLongestLabel) return std::nullopt;
 
   std::array<char, kLongestLabel> buffer{};
-  std::ranges::transform(label, buffer.begin(),
-                         [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
+  std::ranges::transform(label, buffer.begin(), asciiLower);
   const std::string_view key(buffer.data(), label.size());
 
   const auto* found = std::ranges::lower_bound(kLabels, key, {}, &Label::label);

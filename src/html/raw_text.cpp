@@ -31,8 +31,7 @@ bool nameAt(std::string_view code, size_t at, std::string_view name) {
   if (code.size() - at <= name.size() || !equalsIgnoringAsciiCase(code.substr(at, name.size()), name))
     return false;
   const char after = code[at + name.size()];
-  return after == '\t' || after == '\n' || after == '\f' || after == '\r' || after == ' ' || after == '/' ||
-         after == '>';
+  return isHtmlSpace(after) || after == '/' || after == '>';
 }
 
 }  // namespace

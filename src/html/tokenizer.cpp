@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kEndOfInput = -1;
 
-// CR counts as white space: the tokenizer reads the bytes before CR LF becomes LF.
-bool isWhitespace(int c) {
-  return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
 bool isAsciiAlpha(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -414,7 +410,7 @@ void Tokenizer::Impl::beginIdentifier(std::optional<SourceRange>& identifier, In
 void Tokenizer::Impl::beforeIdentifier(std::optional<SourceRange>& identifier, InnerState afterWhitespace,
                                        InnerState doubleQuoted, InnerState singleQuoted) {
   const int c = current();
-  if (isWhitespace(c)) return moveTo(afterWhitespace);
+  if (isHtmlSpace(c)) return moveTo(afterWhitespace);
   if (c == '"') return beginIdentifier(identifier, doubleQuoted);
   if (c == '\'') return beginIdentifier(identifier, singleQuoted);
   if (c == kEndOfInput) return emitDoctypeAtEnd();
@@ -440,7 +436,7 @@ void Tokenizer::Impl::inQuotedIdentifier(std::optional<SourceRange>& identifier,
 
 void Tokenizer::Impl::afterPublicIdentifier(InnerState afterWhitespace) {
   const int c = current();
-  if (isWhitespace(c)) return moveTo(afterWhitespace);
+  if (isHtmlSpace(c)) return moveTo(afterWhitespace);
   if (c == '>') {
     moveTo(InnerState::Data);
     return emitDoctype();
@@ -499,11 +495,11 @@ void Tokenizer::Impl::step() {
 
     case InnerState::TagName: {
       const uint32_t end =
-          scanFrom(m_source, m_pos, [](int b) { return isWhitespace(b) || b == '/' || b == '>'; });
+          scanFrom(m_source, m_pos, [](int b) { return isHtmlSpace(b) || b == '/' || b == '>'; });
       appendFoldedName(m_token.name, m_source.substr(m_pos, end - m_pos));
       m_pos = end;
       const int stop = current();
-      if (isWhitespace(stop)) return moveTo(InnerState::BeforeAttributeName);
+      if (isHtmlSpace(stop)) return moveTo(InnerState::BeforeAttributeName);
       if (stop == '/') return moveTo(InnerState::SelfClosingStartTag);
       if (stop == '>') {
         moveTo(InnerState::Data);
@@ -531,7 +527,7 @@ void Tokenizer::Impl::step() {
         return moveTo(InnerState::TextEndTagName);
       }
       if (isAppropriateEndTag()) {
-        if (isWhitespace(c)) return moveTo(InnerState::BeforeAttributeName);
+        if (isHtmlSpace(c)) return moveTo(InnerState::BeforeAttributeName);
         if (c == '/') return moveTo(InnerState::SelfClosingStartTag);
         if (c == '>') {
           moveTo(InnerState::Data);
@@ -594,7 +590,7 @@ void Tokenizer::Impl::step() {
       return reconsumeIn(InnerState::ScriptDataEscaped);
 
     case InnerState::ScriptDataDoubleEscapeStart:
-      if (isWhitespace(c) || c == '/' || c == '>')
+      if (isHtmlSpace(c) || c == '/' || c == '>')
         return emitCurrentAndMoveTo(bufferIsScript() ? InnerState::ScriptDataDoubleEscaped
                                                      : InnerState::ScriptDataEscaped);
       if (isAsciiAlpha(c)) return emitCurrentAndMoveTo(InnerState::ScriptDataDoubleEscapeStart);
@@ -631,14 +627,14 @@ void Tokenizer::Impl::step() {
       return reconsumeIn(InnerState::ScriptDataDoubleEscaped);
 
     case InnerState::ScriptDataDoubleEscapeEnd:
-      if (isWhitespace(c) || c == '/' || c == '>')
+      if (isHtmlSpace(c) || c == '/' || c == '>')
         return emitCurrentAndMoveTo(bufferIsScript() ? InnerState::ScriptDataEscaped
                                                      : InnerState::ScriptDataDoubleEscaped);
       if (isAsciiAlpha(c)) return emitCurrentAndMoveTo(InnerState::ScriptDataDoubleEscapeEnd);
       return reconsumeIn(InnerState::ScriptDataDoubleEscaped);
 
     case InnerState::BeforeAttributeName:
-      if (isWhitespace(c)) return moveTo(InnerState::BeforeAttributeName);
+      if (isHtmlSpace(c)) return moveTo(InnerState::BeforeAttributeName);
       if (c == '/' || c == '>' || c == kEndOfInput) return reconsumeIn(InnerState::AfterAttributeName);
       beginAttribute();
       if (c == '=') return moveTo(InnerState::AttributeName);  // a leading "=" is part of the name
@@ -646,7 +642,7 @@ void Tokenizer::Impl::step() {
 
     case InnerState::AttributeName: {
       m_pos = scanFrom(m_source, m_pos,
-                       [](int b) { return isWhitespace(b) || b == '/' || b == '>' || b == '='; });
+                       [](int b) { return isHtmlSpace(b) || b == '/' || b == '>' || b == '='; });
       Attribute& attribute = m_token.attributes.back();
       attribute.name.end = m_pos;
       attribute.whole.end = m_pos;
@@ -659,7 +655,7 @@ void Tokenizer::Impl::step() {
     }
 
     case InnerState::AfterAttributeName:
-      if (isWhitespace(c)) return moveTo(InnerState::AfterAttributeName);
+      if (isHtmlSpace(c)) return moveTo(InnerState::AfterAttributeName);
       if (c == '/') return moveTo(InnerState::SelfClosingStartTag);
       if (c == '=') {
         m_token.attributes.back().whole.end = m_pos + 1;
@@ -674,7 +670,7 @@ void Tokenizer::Impl::step() {
       return reconsumeIn(InnerState::AttributeName);
 
     case InnerState::BeforeAttributeValue: {
-      if (isWhitespace(c)) return moveTo(InnerState::BeforeAttributeValue);
+      if (isHtmlSpace(c)) return moveTo(InnerState::BeforeAttributeValue);
       if (c == '>') {
         moveTo(InnerState::Data);
         return emitTag();
@@ -700,10 +696,10 @@ void Tokenizer::Impl::step() {
     }
 
     case InnerState::AttributeValueUnquoted: {
-      m_pos = scanFrom(m_source, m_pos, [](int b) { return isWhitespace(b) || b == '>'; });
+      m_pos = scanFrom(m_source, m_pos, [](int b) { return isHtmlSpace(b) || b == '>'; });
       setAttributeValueEnd(m_pos, m_pos);
       const int stop = current();
-      if (isWhitespace(stop)) return moveTo(InnerState::BeforeAttributeName);
+      if (isHtmlSpace(stop)) return moveTo(InnerState::BeforeAttributeName);
       if (stop == '>') {
         moveTo(InnerState::Data);
         return emitTag();
@@ -712,7 +708,7 @@ void Tokenizer::Impl::step() {
     }
 
     case InnerState::AfterAttributeValueQuoted:
-      if (isWhitespace(c)) return moveTo(InnerState::BeforeAttributeName);
+      if (isHtmlSpace(c)) return moveTo(InnerState::BeforeAttributeName);
       if (c == '/') return moveTo(InnerState::SelfClosingStartTag);
       if (c == '>') {
         moveTo(InnerState::Data);
@@ -835,12 +831,12 @@ void Tokenizer::Impl::step() {
       return reconsumeIn(InnerState::Comment);
 
     case InnerState::Doctype:
-      if (isWhitespace(c)) return moveTo(InnerState::BeforeDoctypeName);
+      if (isHtmlSpace(c)) return moveTo(InnerState::BeforeDoctypeName);
       if (c == kEndOfInput) return emitDoctypeAtEnd();
       return reconsumeIn(InnerState::BeforeDoctypeName);
 
     case InnerState::BeforeDoctypeName:
-      if (isWhitespace(c)) return moveTo(InnerState::BeforeDoctypeName);
+      if (isHtmlSpace(c)) return moveTo(InnerState::BeforeDoctypeName);
       if (c == '>') {
         m_token.forceQuirks = true;
         moveTo(InnerState::Data);
@@ -851,9 +847,9 @@ void Tokenizer::Impl::step() {
       return reconsumeIn(InnerState::DoctypeName);
 
     case InnerState::DoctypeName:
-      m_pos = scanFrom(m_source, m_pos, [](int b) { return isWhitespace(b) || b == '>'; });
+      m_pos = scanFrom(m_source, m_pos, [](int b) { return isHtmlSpace(b) || b == '>'; });
       m_doctypeName->end = m_pos;
-      if (isWhitespace(current())) return moveTo(InnerState::AfterDoctypeName);
+      if (isHtmlSpace(current())) return moveTo(InnerState::AfterDoctypeName);
       if (current() == '>') {
         moveTo(InnerState::Data);
         return emitDoctype();
@@ -861,7 +857,7 @@ void Tokenizer::Impl::step() {
       return emitDoctypeAtEnd();
 
     case InnerState::AfterDoctypeName: {
-      if (isWhitespace(c)) return moveTo(InnerState::AfterDoctypeName);
+      if (isHtmlSpace(c)) return moveTo(InnerState::AfterDoctypeName);
       if (c == '>') {
         moveTo(InnerState::Data);
         return emitDoctype();
@@ -902,7 +898,7 @@ void Tokenizer::Impl::step() {
       return inQuotedIdentifier(m_systemId, '\'', InnerState::AfterDoctypeSystemIdentifier);
 
     case InnerState::AfterDoctypeSystemIdentifier:
-      if (isWhitespace(c)) return moveTo(InnerState::AfterDoctypeSystemIdentifier);
+      if (isHtmlSpace(c)) return moveTo(InnerState::AfterDoctypeSystemIdentifier);
       if (c == '>') {
         moveTo(InnerState::Data);
         return emitDoctype();

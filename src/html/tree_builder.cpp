@@ -16,9 +16,6 @@ namespace {
 // search of the open elements short, so that no input takes more than linear time.
 constexpr size_t kMaximumDepth = 512;
 
-bool isHtmlSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
 
 uint32_t leadingSpace(std::string_view text) {
   uint32_t n = 0;

@@ -24,8 +24,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "document/ui/page_scheme.h"
-#include "document/ui/web_browser.h"
+#include "blocks/ui/page_scheme.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
 #include "shell/main_window.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
 #include "exchange/recombine.h"

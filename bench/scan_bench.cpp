@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
 #include "editing/apply_text.h"
 
 namespace {
@@ -99,14 +99,14 @@ int main(int argc, char** argv) {
   std::string large;
   for (size_t i = 0; i < pages.size() && i < 3; ++i) {
     std::string bytes;
-    if (!tolvane::html::readFileBytes(pages[i].string(), bytes)) continue;
+    if (!tolvane::readFileBytes(pages[i].string(), bytes)) continue;
     measureScan(pages[i].filename().string(), bytes);
   }
   // A 10 MB page: the largest pages one after the other.
   for (size_t i = 0; large.size() < 10 * 1048576 && !pages.empty();
        i = (i + 1) % std::min<size_t>(pages.size(), 20)) {
     std::string bytes;
-    if (tolvane::html::readFileBytes(pages[i].string(), bytes)) large += bytes;
+    if (tolvane::readFileBytes(pages[i].string(), bytes)) large += bytes;
   }
   measureScan("10 MB of joined pages", large);
   measureApplyText();

@@ -20,8 +20,8 @@
 #include <functional>
 #include <vector>
 
-#include "document/ui/page_scheme.h"
-#include "document/ui/web_browser.h"
+#include "blocks/ui/page_scheme.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/tags_list.h"
 #include "shell/main_window.h"
 #include "shell/user_messages.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/document/named_references.inc, the HTML named character reference table sorted
+"""Writes src/html/named_references.inc, the HTML named character reference table sorted
 by name, from the table the WHATWG publishes (entities.json).
 
 Usage: tools/gen_named_references.py [entities.json] [output.inc]
@@ -10,7 +10,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 DEFAULT_INPUT = ROOT / "tests" / "data" / "entities.json"
-DEFAULT_OUTPUT = ROOT / "src" / "document" / "named_references.inc"
+DEFAULT_OUTPUT = ROOT / "src" / "html" / "named_references.inc"
 
 
 def rows(table):

@@ -132,7 +132,7 @@ DockLayout LoadDockLayout(const std::string& iniPath) {
   return ReadDockLayout(file);
 }
 
-html::FileStatus SaveDockLayout(const std::string& iniPath, const DockLayout& layout) {
+FileStatus SaveDockLayout(const std::string& iniPath, const DockLayout& layout) {
   return settings::UpdateSettingsFile(iniPath,
                                       [&layout](settings::IniFile& file) { WriteDockLayout(file, layout); });
 }

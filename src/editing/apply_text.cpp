@@ -1,13 +1,13 @@
 #include "editing/apply_text.h"
 
-#include "document/block_list.h"
-#include "document/block_locator.h"
-#include "document/text_normalization.h"
-#include "document/write_back.h"
+#include "blocks/block_list.h"
+#include "blocks/block_locator.h"
+#include "blocks/text_normalization.h"
+#include "blocks/write_back.h"
 
 namespace tolvane {
 
-html::FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context) {
+FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context) {
   if (group.Count() == 0) return {};
   BrowserView* browser = group.GetTag(0).Browser;
   context.settings.ContentUndo = GetPageMarkup(*browser);
@@ -29,7 +29,7 @@ html::FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditCon
   }
 
   context.state.DocModified = true;
-  html::FileStatus saved;
+  FileStatus saved;
   if (context.settings.AutoSave) saved = SaveCurrentDocument(*browser, context.state);
   if (scriptChanged && context.rescan) context.rescan();  // the group is gone after this
   return saved;

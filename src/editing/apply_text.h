@@ -3,9 +3,9 @@
 #include <functional>
 #include <string_view>
 
-#include "document/page_file.h"
-#include "document/page_markup.h"
-#include "document/text_block.h"
+#include "base/files.h"
+#include "blocks/page_markup.h"
+#include "blocks/text_block.h"
 #include "settings/settings.h"
 
 namespace tolvane {
@@ -23,6 +23,6 @@ struct GroupEditContext {
 // group's text and its row's text (trimmed), highlights the selected row's first block, and saves
 // the page when AutoSave is on (else marks it modified). Returns the outcome of the save; on a
 // failed save the page stays marked modified.
-html::FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context);
+FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context);
 
 }  // namespace tolvane

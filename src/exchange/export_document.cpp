@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "document/headless_view.h"
-#include "document/write_back.h"
+#include "blocks/headless_view.h"
+#include "blocks/write_back.h"
 #include "exchange/recombine.h"
 #include "exchange/row_line.h"
 #include "exchange/template_encoding.h"
@@ -42,14 +42,14 @@ ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const s
   }
   DefineTexts(writes);
 
-  std::string page = html::WithCrLfLineEnds(copy.currentDocument()->templateText());
+  std::string page = WithCrLfLineEnds(copy.currentDocument()->templateText());
   const std::vector<std::string_view> lineViews(lines.begin(), lines.end());
   const std::optional<TemplateEncoding> encoding =
       TemplateEncodingFor(live->encoding(), Recombine(page, lineViews));
   if (encoding) page.insert(0, TemplateEncodingLine(*encoding));
 
   ExportFileNames files = ExportFileNamesFor(exportFolder, pagePath);
-  result.status = html::writeFilesAtomically({{files.textFile, text}, {files.templateFile, page}});
+  result.status = writeFilesAtomically({{files.textFile, text}, {files.templateFile, page}});
   if (result.status && written) *written = files;
   return result;
 }

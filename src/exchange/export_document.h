@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "document/block_list.h"
-#include "document/page_file.h"
+#include "blocks/block_list.h"
+#include "base/files.h"
 #include "exchange/exchange_format.h"
 
 namespace tolvane {
@@ -19,7 +19,7 @@ using ProgressCallback = std::function<void(size_t done, size_t total)>;
 // because no line of the text file can give it back there (a script "string" across lines, a row
 // shared by texts that need different lines).
 struct ExportResult {
-  html::FileStatus status;
+  FileStatus status;
   std::vector<size_t> keptRows;  // row numbers, from 1, ascending
   explicit operator bool() const { return static_cast<bool>(status); }
 };

@@ -17,20 +17,20 @@ ImportResult ImportDocument(const std::string& textFile, const std::string& temp
   }
   // The template is taken whole: it keeps the page's own NUL bytes, and what follows them.
   std::string text, templateBytes;
-  if (html::FileStatus status = html::loadTextFromFile(textFile, text); !status)
+  if (FileStatus status = loadTextFromFile(textFile, text); !status)
     return {ImportResult::Outcome::Failed, status.error, {}};
-  if (html::FileStatus status = html::readFileBytes(templateFile, templateBytes); !status)
+  if (FileStatus status = readFileBytes(templateFile, templateBytes); !status)
     return {ImportResult::Outcome::Failed, status.error, {}};
 
   std::string_view templateText = templateBytes;
   const std::optional<TemplateEncoding> recorded = TakeTemplateEncoding(templateText);
-  std::vector<std::string_view> lines = html::TextLines(text);
+  std::vector<std::string_view> lines = TextLines(text);
   if (progress) progress(0, lines.size());
-  std::string page = html::WithCrLfLineEnds(Recombine(templateText, lines));
+  std::string page = WithCrLfLineEnds(Recombine(templateText, lines));
   if (progress) progress(lines.size(), lines.size());
 
   const std::string bytes = ImportResultBytes(std::move(page), recorded);
-  if (html::FileStatus status = html::writeFileAtomically(outputFile, bytes); !status)
+  if (FileStatus status = writeFileAtomically(outputFile, bytes); !status)
     return {ImportResult::Outcome::Failed, status.error, {}};
   return {};
 }

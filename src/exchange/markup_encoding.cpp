@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "document/document.h"
+#include "html/document.h"
 
 namespace tolvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/encoding.h"
+#include "html/encoding.h"
 
 namespace tolvane {
 

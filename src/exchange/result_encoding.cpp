@@ -1,6 +1,6 @@
 #include "exchange/result_encoding.h"
 
-#include "document/encoding.h"
+#include "html/encoding.h"
 #include "exchange/markup_encoding.h"
 
 namespace tolvane {

@@ -2,33 +2,45 @@
 
 #include <optional>
 
-#include "document/block_text.h"
-#include "document/browser_view.h"
-#include "document/document.h"
-#include "document/text_normalization.h"
+#include "blocks/block_site.h"
+#include "blocks/block_text.h"
+#include "blocks/browser_view.h"
+#include "html/document.h"
+#include "blocks/text_normalization.h"
 
 namespace tolvane {
 namespace {
 
-// Where the text of an adjacent block stands: its text node reads references unless it is raw
-// text (PLAINTEXT) or a CDATA section.
-ExchangeContext adjacentContext(const TTag& block) {
-  html::Document* document = block.Browser ? block.Browser->currentDocument() : nullptr;
-  html::Element element = document ? document->elementByUniqueID(block.ElementID) : html::Element();
-  if (!element) return ExchangeContext::Markup;
-  const html::Node& node = document->node(element.node());
-  const html::NodeId text = block.Inner ? node.firstChild : node.nextSibling;
-  if (text == html::kNoNode || document->node(text).type != html::NodeType::Text)
-    return ExchangeContext::Markup;
-  const html::TextKind kind = document->node(text).textKind;
+// Whether the text node reads references: all but raw text (PLAINTEXT) and CDATA sections.
+ExchangeContext textContext(const html::Document& document, html::NodeId text) {
+  if (text == html::kNoNode || document.node(text).type != html::NodeType::Text) return ExchangeContext::Markup;
+  const html::TextKind kind = document.node(text).textKind;
   return kind == html::TextKind::RawText || kind == html::TextKind::CData ? ExchangeContext::Verbatim
                                                                           : ExchangeContext::Markup;
 }
 
+// Where the block's text stands: script code is taken as it is, everything else as markup reads it.
 ExchangeContext contextOf(const TTag& block) {
-  if (block.ScriptKind == ScriptStringKind::ScriptCode) return ExchangeContext::Verbatim;
-  if (block.ScriptKind == ScriptStringKind::EventAttribute) return ExchangeContext::Markup;
-  return adjacentContext(block);
+  html::Document* document = block.Browser ? block.Browser->currentDocument() : nullptr;
+  html::Element element = document ? document->elementByUniqueID(block.ElementID) : html::Element();
+  if (!element) return ExchangeContext::Markup;
+  const html::Node& node = document->node(element.node());
+  switch (SiteOf(block, element)) {
+    case BlockSite::ScriptString:
+      return ExchangeContext::Verbatim;
+    case BlockSite::TextAfterStart:
+      return textContext(*document, node.firstChild);
+    case BlockSite::TextAfterEnd:
+      return textContext(*document, node.nextSibling);
+    case BlockSite::None:
+    case BlockSite::PageTitle:
+    case BlockSite::MetaContent:
+    case BlockSite::ImageAlt:
+    case BlockSite::InputValue:
+    case BlockSite::EventString:
+      return ExchangeContext::Markup;
+  }
+  return ExchangeContext::Markup;
 }
 
 bool encodingHolds(const html::Codec& encoding, std::string_view text) {

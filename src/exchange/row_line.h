@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "document/block_text.h"
-#include "document/encoding.h"
-#include "document/text_block.h"
+#include "blocks/block_text.h"
+#include "html/encoding.h"
+#include "blocks/text_block.h"
 #include "exchange/exchange_format.h"
 
 namespace tolvane {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/encoding.h"
+#include "html/encoding.h"
 
 namespace tolvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "settings/ini_file.h"
 
-#include "document/ascii.h"
+#include "base/ascii.h"
 
 namespace tolvane::settings {
 namespace {

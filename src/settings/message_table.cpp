@@ -1,6 +1,6 @@
 #include "settings/message_table.h"
 
-#include "document/ascii.h"
+#include "base/ascii.h"
 
 namespace tolvane::settings {
 namespace {

@@ -4,21 +4,21 @@
 
 namespace tolvane::settings {
 
-html::FileStatus ReadSettingsFile(const std::string& iniPath, IniFile& file) {
+FileStatus ReadSettingsFile(const std::string& iniPath, IniFile& file) {
   std::string text;
-  html::FileStatus status = html::loadTextFromFile(iniPath, text);
+  FileStatus status = loadTextFromFile(iniPath, text);
   file = IniFile::parse(status ? text : std::string());
   return status;
 }
 
-html::FileStatus UpdateSettingsFile(const std::string& iniPath, const std::function<void(IniFile&)>& change) {
+FileStatus UpdateSettingsFile(const std::string& iniPath, const std::function<void(IniFile&)>& change) {
   IniFile file;
-  html::FileStatus status = ReadSettingsFile(iniPath, file);
+  FileStatus status = ReadSettingsFile(iniPath, file);
   if (status) {
     change(file);
     std::error_code ignored;  // a folder that cannot be made shows in the write's own error
     std::filesystem::create_directories(std::filesystem::path(iniPath).parent_path(), ignored);
-    status = html::writeFileAtomically(iniPath, file.text());
+    status = writeFileAtomically(iniPath, file.text());
   }
   if (!status) return {"Unable to write to " + iniPath + " (" + status.error + ")"};
   return {};

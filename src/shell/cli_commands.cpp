@@ -8,9 +8,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
-#include "document/page_markup.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
+#include "blocks/page_markup.h"
 #include "editing/apply_text.h"
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
@@ -152,7 +152,7 @@ std::optional<settings::TGlobalVars> scanSettings(const Options& options, const 
   settings::TGlobalVars vars;
   std::string iniPath =
       options.settingsFile.value_or(settings::settingsFilePath((program.parent_path() / "tolvane").string()));
-  if (html::FileStatus read = settings::LoadSettings(vars, iniPath, program.parent_path().string()); !read)
+  if (FileStatus read = settings::LoadSettings(vars, iniPath, program.parent_path().string()); !read)
     err << read.error << " (the default settings are used)\n";
   if (options.filter) vars.ItemsFilter = *options.filter;
   if (options.view && !applyViewList(*options.view, vars)) return std::nullopt;
@@ -185,7 +185,7 @@ int blocks(const Options& options, const settings::TGlobalVars& vars, HeadlessVi
 }
 
 int save(DocumentState& state, HeadlessView& view, std::ostream& err) {
-  if (html::FileStatus status = SaveCurrentDocument(view, state); !status) {
+  if (FileStatus status = SaveCurrentDocument(view, state); !status) {
     err << status.error << "\n";
     return 2;
   }
@@ -273,7 +273,7 @@ int run(const std::vector<std::string>& args, const std::string& programPath, st
     if (!vars) return usage(err);
   }
   HeadlessView view;
-  if (html::FileStatus status = view.navigate(options->positional[0]); !status) {
+  if (FileStatus status = view.navigate(options->positional[0]); !status) {
     err << status.error << "\n";
     return 2;
   }

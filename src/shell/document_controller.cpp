@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "document/browser_view.h"
-#include "document/text_normalization.h"
+#include "blocks/browser_view.h"
+#include "blocks/text_normalization.h"
 #include "settings/ui/language_switch.h"
 #include "shell/file_kind.h"
 #include "shell/user_messages.h"
@@ -50,7 +50,7 @@ bool DocumentController::load(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   m_state.CurrentFileName = absolute.toStdString();
   m_settings.ContentUndo.clear();
-  const html::FileStatus status = m_browser.navigate(m_state.CurrentFileName);
+  const FileStatus status = m_browser.navigate(m_state.CurrentFileName);
   emit currentFileChanged(absolute);
   emit stateChanged();
   return reportFileStatus(m_window, status);
@@ -83,7 +83,7 @@ bool DocumentController::saveToChosenFile() {
   // A name typed without an extension is a page all the same; Open lists only .html and .htm.
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".html");
   const std::string target = QFileInfo(path).absoluteFilePath().toStdString();
-  if (!reportFileStatus(m_window, html::writeFileAtomically(target, GetPageMarkup(m_browser)))) return false;
+  if (!reportFileStatus(m_window, writeFileAtomically(target, GetPageMarkup(m_browser)))) return false;
   m_state.DocModified = false;
   return load(QString::fromStdString(target));
 }
@@ -93,7 +93,7 @@ void DocumentController::contentUndo() {
   // The snapshot is the page as the file holds it (its own encoding), so it is written as it is.
   // It is dropped only once it is on disk: after a failed write the undo can be tried again.
   if (reportFileStatus(m_window,
-                       html::writeFileAtomically(m_state.CurrentFileName, m_settings.ContentUndo))) {
+                       writeFileAtomically(m_state.CurrentFileName, m_settings.ContentUndo))) {
     m_settings.ContentUndo.clear();
     m_browser.navigate(m_state.CurrentFileName);
   }

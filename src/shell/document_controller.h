@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "document/page_markup.h"
+#include "blocks/page_markup.h"
 #include "settings/settings.h"
 
 class QWidget;

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "document/ui/page_scheme.h"
+#include "blocks/ui/page_scheme.h"
 #include "shell/startup.h"
 
 int main(int argc, char* argv[]) {

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "docking/ui/dock_controller.h"
-#include "document/ui/web_browser.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
 #include "settings/ui/language_switch.h"
@@ -75,18 +75,18 @@ void TfrmTranslator::createActions() {
   make(mniSichernals, "mniSichernals", QKeySequence(Qt::Key_F5));
   make(mniExportiren, "mniExportiren", QKeySequence(Qt::Key_F7));
   make(Importieren1, "Importieren1", QKeySequence(Qt::Key_F8));
-  make(Beenden1, "Beenden1");
+  make(m_exitAction, "Beenden1");
   make(mniEnglish, "mniEnglish");
   make(mniDeutsch, "mniDeutsch");
   make(Optionen1, "Optionen1");
   make(mniTagList, "mniTagList", QKeySequence(Qt::Key_F12));
   make(mniInplaceEditor, "mniInplaceEditor", QKeySequence(Qt::Key_F11));
-  make(berdasProgramm1, "berdasProgramm1");
+  make(m_aboutAction, "berdasProgramm1");
   make(btnContentUndo, "btnContentUndo");
 
   mniOffnen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   mniSichern->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  Beenden1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  m_exitAction->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   btnContentUndo->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
   for (QAction* language : {mniEnglish, mniDeutsch}) language->setCheckable(true);
   for (QAction* toggle : {mniTagList, mniInplaceEditor}) toggle->setCheckable(true);
@@ -95,46 +95,46 @@ void TfrmTranslator::createActions() {
   connect(mniSichern, &QAction::triggered, m_document, &DocumentController::save);
   connect(mniSichernals, &QAction::triggered, m_document, &DocumentController::saveAs);
   connect(btnContentUndo, &QAction::triggered, m_document, &DocumentController::contentUndo);
-  connect(Beenden1, &QAction::triggered, this, &QWidget::close);
+  connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
   connect(mniEnglish, &QAction::triggered, this, [this] { SwitchLanguage(settings::Language::English); });
   connect(mniDeutsch, &QAction::triggered, this, [this] { SwitchLanguage(settings::Language::German); });
-  connect(berdasProgramm1, &QAction::triggered, this, &TfrmTranslator::mniAboutClick);
+  connect(m_aboutAction, &QAction::triggered, this, &TfrmTranslator::mniAboutClick);
   connect(mniExportiren, &QAction::triggered, this, &TfrmTranslator::mniExportirenClick);
   connect(Importieren1, &QAction::triggered, this, &TfrmTranslator::Importieren1Click);
   connect(Optionen1, &QAction::triggered, this, &TfrmTranslator::Optionen1Click);
 }
 
 void TfrmTranslator::createMenus() {
-  File1 = menuBar()->addMenu(QString());
-  File1->addAction(mniOffnen);
-  File1->addSeparator();
-  File1->addActions({mniSichern, mniSichernals});
-  File1->addSeparator();
-  File1->addActions({mniExportiren, Importieren1});
-  File1->addSeparator();
-  File1->addAction(Beenden1);
-  Extra1 = menuBar()->addMenu(QString());
-  Sprache1 = Extra1->addMenu(QString());
-  Sprache1->addActions({mniEnglish, mniDeutsch});
-  Extra1->addAction(Optionen1);
-  Window1 = menuBar()->addMenu(QString());
-  Window1->addActions({mniTagList, mniInplaceEditor});
-  N3 = menuBar()->addMenu(QString());
-  N3->addAction(berdasProgramm1);
+  m_fileMenu = menuBar()->addMenu(QString());
+  m_fileMenu->addAction(mniOffnen);
+  m_fileMenu->addSeparator();
+  m_fileMenu->addActions({mniSichern, mniSichernals});
+  m_fileMenu->addSeparator();
+  m_fileMenu->addActions({mniExportiren, Importieren1});
+  m_fileMenu->addSeparator();
+  m_fileMenu->addAction(m_exitAction);
+  m_settingsMenu = menuBar()->addMenu(QString());
+  m_languageMenu = m_settingsMenu->addMenu(QString());
+  m_languageMenu->addActions({mniEnglish, mniDeutsch});
+  m_settingsMenu->addAction(Optionen1);
+  m_viewMenu = menuBar()->addMenu(QString());
+  m_viewMenu->addActions({mniTagList, mniInplaceEditor});
+  m_helpMenu = menuBar()->addMenu(QString());
+  m_helpMenu->addAction(m_aboutAction);
 }
 
 void TfrmTranslator::createToolBar() {
-  ToolBar1 = addToolBar(QString());
-  ToolBar1->setObjectName("ToolBar1");
-  ToolBar1->setMovable(false);
-  ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  ToolBar1->addActions({mniOffnen, mniSichern});
-  ToolBar1->addSeparator();
-  ToolBar1->addAction(btnContentUndo);
+  m_toolBar = addToolBar(QString());
+  m_toolBar->setObjectName("ToolBar1");
+  m_toolBar->setMovable(false);
+  m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  m_toolBar->addActions({mniOffnen, mniSichern});
+  m_toolBar->addSeparator();
+  m_toolBar->addAction(btnContentUndo);
   PB = new QProgressBar;
   PB->setObjectName("PB");
   PB->setRange(0, 100);
-  m_progressItem = ToolBar1->addWidget(PB);
+  m_progressItem = m_toolBar->addWidget(PB);
   m_progressItem->setVisible(false);  // the export and import show it
 }
 
@@ -240,7 +240,7 @@ void TfrmTranslator::SwitchLanguage(settings::Language language) {
   reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
 }
 
-bool TfrmTranslator::reportSettingsStatus(const html::FileStatus& status) {
+bool TfrmTranslator::reportSettingsStatus(const FileStatus& status) {
   const bool toldAlready = !status && status.error == m_settingsError;
   m_settingsError = status.error;
   return !toldAlready && reportFileStatus(this, status);
@@ -287,25 +287,25 @@ void TfrmTranslator::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmTranslator::retranslateUi() {
-  File1->setTitle(tr("&File"));
+  m_fileMenu->setTitle(tr("&File"));
   mniOffnen->setText(tr("&Open..."));
   mniSichern->setText(tr("&Save"));
   mniSichernals->setText(tr("Save &as..."));
   mniExportiren->setText(tr("&Export..."));
   Importieren1->setText(tr("&Import..."));
-  Beenden1->setText(tr("E&xit"));
-  Extra1->setTitle(tr("Se&ttings"));
-  Sprache1->setTitle(tr("&Language"));
+  m_exitAction->setText(tr("E&xit"));
+  m_settingsMenu->setTitle(tr("Se&ttings"));
+  m_languageMenu->setTitle(tr("&Language"));
   mniEnglish->setText(tr("&English"));
   mniDeutsch->setText(tr("&German"));
   Optionen1->setText(tr("&Options..."));
-  Window1->setTitle(tr("&View"));
+  m_viewMenu->setTitle(tr("&View"));
   mniTagList->setText(tr("&Tags"));
   mniInplaceEditor->setText(tr("Internal &Editor"));
-  N3->setTitle(tr("&Help"));
-  berdasProgramm1->setText(tr("&About..."));
+  m_helpMenu->setTitle(tr("&Help"));
+  m_aboutAction->setText(tr("&About..."));
   btnContentUndo->setText(tr("Undo the last edit"));
-  ToolBar1->setWindowTitle(tr("Tool bar"));
+  m_toolBar->setWindowTitle(tr("Tool bar"));
   showTitle();
   if (m_tagsList->blocks().rowCount() > 0 || !m_document->currentFile().isEmpty()) showCounts();
 }

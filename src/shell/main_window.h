@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "document/browser_view.h"
+#include "blocks/browser_view.h"
 #include "exchange/export_document.h"
 #include "exchange/ui/import_export_wizard.h"
 #include "settings/message_table.h"
@@ -98,7 +98,7 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   void hideProgress();
   // Reports a failed write of the settings file once while it keeps failing for the same reason
   // (a file that cannot be read is refused at every save); true when it succeeded.
-  bool reportSettingsStatus(const html::FileStatus& status);
+  bool reportSettingsStatus(const FileStatus& status);
 
   QString m_settingsPath;
   settings::TGlobalVars m_settings;
@@ -117,20 +117,20 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   QAction* mniSichernals = nullptr;
   QAction* mniExportiren = nullptr;
   QAction* Importieren1 = nullptr;
-  QAction* Beenden1 = nullptr;
+  QAction* m_exitAction = nullptr;
   QAction* mniEnglish = nullptr;
   QAction* mniDeutsch = nullptr;
   QAction* Optionen1 = nullptr;
   QAction* mniTagList = nullptr;
   QAction* mniInplaceEditor = nullptr;
-  QAction* berdasProgramm1 = nullptr;
+  QAction* m_aboutAction = nullptr;
   QAction* btnContentUndo = nullptr;
-  QMenu* File1 = nullptr;
-  QMenu* Extra1 = nullptr;
-  QMenu* Sprache1 = nullptr;
-  QMenu* Window1 = nullptr;
-  QMenu* N3 = nullptr;
-  QToolBar* ToolBar1 = nullptr;
+  QMenu* m_fileMenu = nullptr;
+  QMenu* m_settingsMenu = nullptr;
+  QMenu* m_languageMenu = nullptr;
+  QMenu* m_viewMenu = nullptr;
+  QMenu* m_helpMenu = nullptr;
+  QToolBar* m_toolBar = nullptr;
   QProgressBar* PB = nullptr;
   QAction* m_progressItem = nullptr;  // PB's place in the tool bar
   QLabel* m_titlePanel = nullptr;

@@ -3,7 +3,7 @@
 #include <QProgressBar>
 #include <QStringList>
 
-#include "document/ui/web_browser.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/tags_list.h"
 #include "exchange/import_document.h"
 #include "settings/ui/language_switch.h"

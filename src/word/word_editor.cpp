@@ -1,6 +1,6 @@
 #include "word/word_editor.h"
 
-#include "document/text_normalization.h"
+#include "blocks/text_normalization.h"
 
 namespace tolvane::word {
 

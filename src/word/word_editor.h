@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "document/block_list.h"
-#include "document/text_block.h"
+#include "blocks/block_list.h"
+#include "blocks/text_block.h"
 #include "word/word_processor.h"
 
 namespace tolvane::word {

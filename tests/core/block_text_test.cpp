@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "document/block_text.h"
-#include "document/document_scan.h"
-#include "document/headless_view.h"
-#include "document/text_normalization.h"
+#include "blocks/block_text.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
+#include "blocks/text_normalization.h"
 #include "support/outline.h"
 
 namespace tolvane {

@@ -7,11 +7,11 @@
 #include <set>
 #include <string_view>
 
-#include "document/document.h"
-#include "document/document_scan.h"
-#include "document/headless_view.h"
-#include "document/page_file.h"
-#include "document/write_back.h"
+#include "html/document.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
+#include "base/files.h"
+#include "blocks/write_back.h"
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
 #include "support/outline.h"

@@ -5,13 +5,8 @@
 namespace tolvane::html {
 namespace {
 
+using testing::first;
 using testing::load;
-
-Element first(Document& doc, std::string_view tag) {
-  for (size_t i = 0; i < doc.length(); ++i)
-    if (doc.item(i).tagName() == tag) return doc.item(i);
-  return {};
-}
 
 TEST(DocumentAccess, UniqueIdsAreStableAndFindTheirElement) {
   auto doc = load("<p>a<b>b</b></p><!--c--><img alt=x>");

@@ -8,14 +8,8 @@
 namespace tolvane::html {
 namespace {
 
+using testing::first;
 using testing::load;
-
-// The first element with the given upper-case tag name.
-Element first(Document& doc, std::string_view tag) {
-  for (size_t i = 0; i < doc.length(); ++i)
-    if (doc.item(i).tagName() == tag) return doc.item(i);
-  return {};
-}
 
 struct EditCase {
   const char* name;

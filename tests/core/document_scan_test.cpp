@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
 
 namespace tolvane {
 namespace {
@@ -225,7 +225,7 @@ TEST(HeadlessView, RaisesTheLoadNotificationsInOrder) {
             "begin title(Gr\xC3\xBC\xC3\x9F"
             "e aus K\xC3\xB6ln) complete ");
   recorder.events.clear();
-  html::FileStatus missing = view.navigate("/nonexistent.html");
+  FileStatus missing = view.navigate("/nonexistent.html");
   EXPECT_FALSE(missing);
   EXPECT_EQ(recorder.events, "begin ");
   EXPECT_EQ(view.currentDocument(), nullptr);

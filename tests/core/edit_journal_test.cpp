@@ -4,8 +4,8 @@
 #include <functional>
 #include <random>
 
-#include "document/edit_journal.h"
-#include "document/tag_traits.h"
+#include "html/edit_journal.h"
+#include "html/tag_traits.h"
 #include "support/outline.h"
 
 namespace tolvane::html {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/encoding.h"
+#include "html/encoding.h"
 
 namespace tolvane::html {
 namespace {

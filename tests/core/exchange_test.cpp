@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <random>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
-#include "document/page_file.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
+#include "base/files.h"
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
 #include "exchange/recombine.h"
@@ -30,11 +30,11 @@ class ExchangeTest : public ::testing::Test {
   std::string folder() const { return m_folder.string() + "/"; }
   static std::string read(const std::string& file) {
     std::string bytes;
-    EXPECT_TRUE(html::readFileBytes(file, bytes)) << file;
+    EXPECT_TRUE(readFileBytes(file, bytes)) << file;
     return bytes;
   }
   static void write(const std::string& file, std::string_view bytes) {
-    ASSERT_TRUE(html::writeFileAtomically(file, bytes));
+    ASSERT_TRUE(writeFileAtomically(file, bytes));
   }
 
   // Scans page (all views, filter as given) and exports it as pageName into the test folder.
@@ -272,13 +272,13 @@ TEST(Recombine, PlaceholdersInsideTextsAreFilledByLaterLinesOnly) {
 
 TEST(ExchangeLines, LineEnds) {
   using namespace std::string_literals;
-  EXPECT_EQ(html::TextLines("a\r\nb\rc\nd"), (std::vector<std::string_view>{"a", "b", "c", "d"}));
-  EXPECT_EQ(html::TextLines("a\n\rb\r\n"), (std::vector<std::string_view>{"a", "", "b"}));
-  EXPECT_EQ(html::TextLines("a\0b\nc"s), (std::vector<std::string_view>{"a"}));
-  EXPECT_EQ(html::TextLines("a\rb\rc\n\nd\re"), (std::vector<std::string_view>{"a", "b", "c", "", "d", "e"}));
-  EXPECT_TRUE(html::TextLines("").empty());
-  EXPECT_EQ(html::WithCrLfLineEnds("a\rb\n\r\nc\r\rd"), "a\r\nb\r\n\r\nc\r\n\r\nd\r\n");
-  EXPECT_EQ(html::WithCrLfLineEnds(""), "");
+  EXPECT_EQ(TextLines("a\r\nb\rc\nd"), (std::vector<std::string_view>{"a", "b", "c", "d"}));
+  EXPECT_EQ(TextLines("a\n\rb\r\n"), (std::vector<std::string_view>{"a", "", "b"}));
+  EXPECT_EQ(TextLines("a\0b\nc"s), (std::vector<std::string_view>{"a"}));
+  EXPECT_EQ(TextLines("a\rb\rc\n\nd\re"), (std::vector<std::string_view>{"a", "b", "c", "", "d", "e"}));
+  EXPECT_TRUE(TextLines("").empty());
+  EXPECT_EQ(WithCrLfLineEnds("a\rb\n\r\nc\r\rd"), "a\r\nb\r\n\r\nc\r\n\r\nd\r\n");
+  EXPECT_EQ(WithCrLfLineEnds(""), "");
 }
 
 // The steps one by one, exactly as they read: the reference for the fast recombination.

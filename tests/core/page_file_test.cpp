@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "document/page_file.h"
+#include "base/files.h"
 
 namespace tolvane::html {
 namespace {

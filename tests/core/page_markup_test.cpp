@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "document/headless_view.h"
-#include "document/page_markup.h"
+#include "blocks/headless_view.h"
+#include "blocks/page_markup.h"
 
 namespace tolvane {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(SaveCurrentDocumentTest, WritesWhatTheViewHoldsAnEmptyPageToo) {
     fs::remove(file);
     fs::remove(link);
     if (c.fileBefore) {
-      ASSERT_TRUE(html::writeFileAtomically(file.string(), "old"));
+      ASSERT_TRUE(writeFileAtomically(file.string(), "old"));
     }
     if (c.throughLink) fs::create_symlink("page.html", link);
     HeadlessView view;
@@ -58,7 +58,7 @@ TEST_F(SaveCurrentDocumentTest, WritesWhatTheViewHoldsAnEmptyPageToo) {
     EXPECT_EQ(fs::is_symlink(link), c.throughLink);
     std::string bytes;
     if (c.page || c.fileBefore) {
-      ASSERT_TRUE(html::readFileBytes(file.string(), bytes));
+      ASSERT_TRUE(readFileBytes(file.string(), bytes));
       EXPECT_EQ(bytes, c.page.value_or("old"));
     } else {
       EXPECT_FALSE(fs::exists(file));

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <random>
 
-#include "document/page_file.h"
+#include "base/files.h"
 #include "support/outline.h"
 
 namespace tolvane::html {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "docking/dock_layout.h"
-#include "document/page_file.h"
+#include "base/files.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 
@@ -31,10 +31,10 @@ class SettingsTest : public ::testing::Test {
     std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(m_folder);
   }
-  void writeIni(const std::string& text) { ASSERT_TRUE(html::writeFileAtomically(m_ini, text)); }
+  void writeIni(const std::string& text) { ASSERT_TRUE(writeFileAtomically(m_ini, text)); }
   std::string readIni() {
     std::string text;
-    EXPECT_TRUE(html::readFileBytes(m_ini, text));
+    EXPECT_TRUE(readFileBytes(m_ini, text));
     return text;
   }
 
@@ -118,7 +118,7 @@ TEST_F(SettingsTest, AnUnwritableFileIsReportedAndLeftAsItWas) {
   }
   TGlobalVars vars;
   LoadSettings(vars, m_ini, "/p");
-  html::FileStatus status = SaveSettings(vars, m_ini);
+  FileStatus status = SaveSettings(vars, m_ini);
   ASSERT_FALSE(status);
   EXPECT_EQ(status.error.rfind("Unable to write to " + m_ini, 0), 0u) << status.error;
 }
@@ -136,13 +136,13 @@ void makeUnreadable(const std::string& path) {
 }
 
 TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
-  const std::pair<const char*, std::function<html::FileStatus()>> writers[] = {
+  const std::pair<const char*, std::function<FileStatus()>> writers[] = {
       {"settings", [this] { return SaveSettings(TGlobalVars{}, m_ini); }},
       {"dock layout", [this] { return docking::SaveDockLayout(m_ini, docking::DockLayout{}); }}};
   makeUnreadable(m_ini);
   for (const auto& [name, write] : writers) {
     SCOPED_TRACE(name);
-    html::FileStatus status = write();
+    FileStatus status = write();
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error.rfind("Unable to write to " + m_ini + " (Cannot open file \"" + m_ini + "\": ", 0),
               0u)
@@ -152,7 +152,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
   }
   TGlobalVars vars;
-  html::FileStatus read = LoadSettings(vars, m_ini, "/p");
+  FileStatus read = LoadSettings(vars, m_ini, "/p");
   EXPECT_FALSE(read);
   EXPECT_NE(read.error.find(m_ini), std::string::npos);
   EXPECT_TRUE(vars.AutoSave && vars.ViewText && !vars.ItemsFilter);  // the defaults

@@ -5,13 +5,8 @@
 namespace tolvane::html {
 namespace {
 
+using testing::first;
 using testing::load;
-
-Element first(Document& doc, std::string_view tag) {
-  for (size_t i = 0; i < doc.length(); ++i)
-    if (doc.item(i).tagName() == tag) return doc.item(i);
-  return {};
-}
 
 TEST(TextRange, FindsTextInsideTheElementAndSelectsIt) {
   auto doc = load("<p>Click <a href=#>here</a> now</p><p>here</p>");

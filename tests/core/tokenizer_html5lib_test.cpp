@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "document/ascii.h"
-#include "document/text_decoding.h"
-#include "document/tokenizer.h"
+#include "base/ascii.h"
+#include "html/text_decoding.h"
+#include "html/tokenizer.h"
 #include "support/json.h"
 
 namespace tolvane::html {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "document/text_decoding.h"
-#include "document/tokenizer.h"
+#include "html/text_decoding.h"
+#include "html/tokenizer.h"
 #include "support/json.h"
 
 namespace tolvane::html {

@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <random>
 
-#include "document/block_locator.h"
-#include "document/document_scan.h"
-#include "document/headless_view.h"
-#include "document/page_markup.h"
-#include "document/write_back.h"
+#include "blocks/block_locator.h"
+#include "blocks/block_site.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
+#include "blocks/page_markup.h"
+#include "blocks/write_back.h"
 #include "editing/apply_text.h"
 #include "support/outline.h"
 
@@ -30,7 +31,7 @@ struct Page {
     ScanDocument(list, view, settings);
   }
   TDuplTags& group(size_t row) { return *list.row(row).group; }
-  html::FileStatus apply(size_t row, std::string_view text) {
+  FileStatus apply(size_t row, std::string_view text) {
     GroupEditContext context{settings, state, [this] { ScanDocument(list, view, settings); }};
     return ApplyText(group(row), text, context);
   }
@@ -209,6 +210,25 @@ TEST(SelectBlock, SelectsTheBlocksOwnText) {
   }
 }
 
+// Each block the scan lists has the site that reading, writing and selecting it go by.
+TEST(BlockSite, EveryBlockTheScanListsHasItsSite) {
+  Page page(
+      "<title>T</title><meta content=M><p>Home <b>x</b> Home</p>a<br> after break <img alt=Cap>tail"
+      "<input value=Val><input type=image alt=Go><script>s('str')</script><a onclick=\"f('ev')\">link</a>");
+  const BlockSite expected[] = {
+      BlockSite::PageTitle,    BlockSite::MetaContent,  BlockSite::TextAfterStart, BlockSite::TextAfterEnd,
+      BlockSite::TextAfterStart, BlockSite::TextAfterEnd, BlockSite::TextAfterEnd,   BlockSite::ImageAlt,
+      BlockSite::TextAfterEnd, BlockSite::InputValue,   BlockSite::ImageAlt,       BlockSite::ScriptString,
+      BlockSite::TextAfterStart, BlockSite::EventString};
+  ASSERT_EQ(page.list.rowCount(), std::size(expected)) << rowTexts(page.list);
+  html::Document& doc = *page.view.currentDocument();
+  for (size_t row = 0; row < std::size(expected); ++row) {
+    SCOPED_TRACE(page.list.row(row).text);
+    const TTag& block = page.group(row).GetTag(0);
+    EXPECT_EQ(SiteOf(block, doc.elementByUniqueID(block.ElementID)), expected[row]);
+  }
+}
+
 TEST(SelectBlock, TheTrailingCopyIsSelectedNotAnEarlierOne) {
   Page page("<p>Home <b>x</b> Home</p>");
   html::Document& doc = *page.view.currentDocument();
@@ -234,7 +254,7 @@ class FileTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove(m_path); }
   std::string read() {
     std::string bytes;
-    EXPECT_TRUE(html::readFileBytes(m_path, bytes));
+    EXPECT_TRUE(readFileBytes(m_path, bytes));
     return bytes;
   }
   std::string m_path;
@@ -258,12 +278,12 @@ TEST_F(FileTest, SaveTextToFileEndsEveryLineWithCrLf) {
 
 TEST_F(FileTest, LoadTextFromFileStopsAtNulAndKeepsTextForMissingFiles) {
   using namespace std::string_literals;
-  ASSERT_TRUE(html::writeFileAtomically(m_path, "before\r\n\0after"s));
+  ASSERT_TRUE(writeFileAtomically(m_path, "before\r\n\0after"s));
   std::string text = "untouched";
-  ASSERT_TRUE(html::loadTextFromFile(m_path, text));
+  ASSERT_TRUE(loadTextFromFile(m_path, text));
   EXPECT_EQ(text, "before\r\n");
   text = "untouched";
-  EXPECT_TRUE(html::loadTextFromFile(m_path + ".missing", text));
+  EXPECT_TRUE(loadTextFromFile(m_path + ".missing", text));
   EXPECT_EQ(text, "untouched");
 }
 
@@ -278,7 +298,7 @@ TEST_F(FileTest, SaveCurrentDocument) {
 
   page.state.DocModified = true;
   page.state.CurrentFileName = "/nonexistent-folder/page.html";
-  html::FileStatus failed = SaveCurrentDocument(page.view, page.state);
+  FileStatus failed = SaveCurrentDocument(page.view, page.state);
   EXPECT_FALSE(failed);
   EXPECT_NE(failed.error.find("/nonexistent-folder/page.html"), std::string::npos);
   EXPECT_NE(failed.error.find("No such file or directory"), std::string::npos);
@@ -324,7 +344,7 @@ TEST(ApplyText, ApplyingEveryRowsOwnTextChangesNoByte) {
   for (const auto& entry : std::filesystem::directory_iterator(TOLVANE_FIXTURES)) {
     SCOPED_TRACE(entry.path().filename().string());
     std::string bytes;
-    ASSERT_TRUE(html::readFileBytes(entry.path().string(), bytes));
+    ASSERT_TRUE(readFileBytes(entry.path().string(), bytes));
     for (bool filter : {false, true}) {
       Page page(bytes, allViews(filter));
       page.settings.AutoSave = false;

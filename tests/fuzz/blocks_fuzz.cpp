@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "document/document_scan.h"
-#include "document/headless_view.h"
-#include "document/page_file.h"
-#include "document/write_back.h"
+#include "blocks/document_scan.h"
+#include "blocks/headless_view.h"
+#include "base/files.h"
+#include "blocks/write_back.h"
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
 #include "support/outline.h"
@@ -62,7 +62,7 @@ void exportThenImport(const std::string& input, const BlockList& list, HeadlessV
   check(ImportDocument(files.textFile, files.templateFile, result).outcome == ImportResult::Outcome::Written,
         "the import writes its page");
   std::string imported;
-  check(static_cast<bool>(html::readFileBytes(result, imported)), "the imported page reads back");
+  check(static_cast<bool>(readFileBytes(result, imported)), "the imported page reads back");
   // The import ends the last line with a line end, as it ends every line: where the template's
   // last line had none, the page comes back with one more at its end, in the page's encoding.
   using namespace std::string_literals;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/document.h"
+#include "html/document.h"
 
 namespace {
 

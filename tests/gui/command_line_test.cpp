@@ -3,7 +3,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "document/ui/web_browser.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/tags_list.h"
 #include "shell/document_controller.h"
 #include "shell/startup.h"

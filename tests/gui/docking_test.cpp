@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "docking/dock_layout.h"
 #include "docking/ui/dock_controller.h"
 #include "docking/ui/dock_host.h"
 #include "docking/ui/dock_title_bar.h"
@@ -20,9 +19,7 @@
 #include "support/main_window_fixture.h"
 
 using namespace tolvane::ui;
-using tolvane::docking::DockLayout;
 using tolvane::docking::DockSide;
-using tolvane::docking::ToolPlace;
 
 Q_DECLARE_METATYPE(DockSide)
 
@@ -512,61 +509,6 @@ class DockingTest : public QObject {
       QTest::qWait(50);
       QCOMPARE(describe(next), before);
     }
-  }
-
-  void badStoredLayoutsGiveTheStartLayout_data() {
-    QTest::addColumn<QString>("section");
-    const QString good =
-        "TagsList=Left\r\nTagsListBounds=1,2,300,400\r\nTagsListVisible=1\r\n"
-        "Editor=Left\r\nEditorBounds=5,6,500,100\r\nEditorVisible=0\r\nEditorSide=Top\r\n"
-        "HostBounds=0,0,0,0\r\n";
-    auto with = [&](const QString& from, const QString& to) { return QString(good).replace(from, to); };
-    QTest::newRow("no section") << QString();
-    QTest::newRow("unknown place") << with("TagsList=Left", "TagsList=Right");
-    QTest::newRow("three numbers") << with("=1,2,300,400", "=1,2,300");
-    QTest::newRow("five numbers") << with("=1,2,300,400", "=1,2,300,400,5");
-    QTest::newRow("not a number") << with("=1,2,300,400", "=1,2,x,400");
-    QTest::newRow("no width") << with("=5,6,500,100", "=5,6,0,100");
-    QTest::newRow("visible is no flag") << with("EditorVisible=0", "EditorVisible=yes");
-    QTest::newRow("unknown side") << with("EditorSide=Top", "EditorSide=Middle");
-    QTest::newRow("missing key") << with("EditorSide=Top\r\n", "");
-    QTest::newRow("host without the other") << with("TagsList=Left", "TagsList=Host");
-    QTest::newRow("host without a side") << with("TagsList=Left", "TagsList=Host")
-                                                .replace("Editor=Left", "Editor=Host")
-                                                .replace("=Top", "=None");
-    QTest::newRow("host without bounds")
-        << with("TagsList=Left", "TagsList=Host").replace("Editor=Left", "Editor=Host");
-  }
-  void badStoredLayoutsGiveTheStartLayout() {
-    QFETCH(QString, section);
-    const std::string text = "[MainOptions]\r\nAutoSave=0\r\n[Layout]\r\n" + section.toStdString();
-    QVERIFY(tolvane::docking::ReadDockLayout(tolvane::settings::IniFile::parse(text)) == DockLayout{});
-  }
-
-  void aStoredLayoutIsReadAsWritten() {
-    DockLayout layout;
-    layout.tagsList = {ToolPlace::Host, {10, 20, 310, 420}, true};
-    layout.editor = {ToolPlace::Host, {-5, 600, 595, 743}, false};
-    layout.editorSide = DockSide::Bottom;
-    layout.hostBounds = {40, 50, 640, 550};
-    layout.mainWindow = {30, 40, 930, 740};
-    tolvane::settings::IniFile file = tolvane::settings::IniFile::parse(
-        "[MainOptions]\r\nAutoSave=1\r\n; kept\r\n[Other]\r\nKey=Value\r\n");
-    tolvane::docking::WriteDockLayout(file, layout);
-    QVERIFY(tolvane::docking::ReadDockLayout(tolvane::settings::IniFile::parse(file.text())) == layout);
-    QVERIFY(QString::fromStdString(file.text())
-                .startsWith("[MainOptions]\r\nAutoSave=1\r\n; kept\r\n[Other]\r\nKey=Value\r\n"));
-    // A side is kept only while the two share a panel or a host.
-    layout.tagsList.place = ToolPlace::LeftPanel;
-    layout.editor.place = ToolPlace::BottomPanel;
-    tolvane::docking::WriteDockLayout(file, layout);
-    QCOMPARE(tolvane::docking::ReadDockLayout(file).editorSide, DockSide::None);
-    // The main window's place is read on its own: a tool window layout that does not fit together
-    // does not take it away.
-    file.setValue("Layout", "Editor", "Host");
-    const DockLayout read = tolvane::docking::ReadDockLayout(file);
-    QVERIFY(read.tagsList == DockLayout{}.tagsList);
-    QVERIFY(read.mainWindow == layout.mainWindow);
   }
 
   // The first start docks the tool windows in a main window over most of the screen; the main

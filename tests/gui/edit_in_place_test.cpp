@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWebEnginePage>
 
-#include "document/ui/web_browser.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/tags_list.h"
 #include "support/gui_test_registry.h"
 #include "support/main_window_fixture.h"

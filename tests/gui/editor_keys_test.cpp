@@ -4,7 +4,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "document/ui/web_browser.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
 #include "shell/document_controller.h"

@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "document/ui/web_browser.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/tags_list.h"
 #include "exchange/ui/import_export_wizard.h"
 #include "settings/ui/language_switch.h"

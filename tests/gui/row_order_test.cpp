@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "document/block_list.h"
+#include "blocks/block_list.h"
 #include "editing/ui/row_order.h"
 #include "support/gui_test_registry.h"
 

@@ -4,8 +4,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "document/document.h"
-#include "document/ui/web_browser.h"
+#include "html/document.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
 #include "support/gui_test_registry.h"

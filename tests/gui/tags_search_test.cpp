@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "docking/ui/dock_controller.h"
-#include "document/ui/web_browser.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
 #include "settings/ui/options_dialog.h"

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "document/ui/web_browser.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
 #include "support/gui_test_registry.h"

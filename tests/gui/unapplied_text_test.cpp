@@ -7,7 +7,7 @@
 #include <QTest>
 #include <utility>
 
-#include "document/ui/web_browser.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
 #include "shell/document_controller.h"

@@ -438,7 +438,7 @@ void DockController::keepWindowsAboveMain() {
   for (DockHost* host : m_hosts) tie(*host);
 }
 
-html::FileStatus DockController::saveLayout(const QString& iniPath, const TDockableForm& tagsList,
+FileStatus DockController::saveLayout(const QString& iniPath, const TDockableForm& tagsList,
                                             const TDockableForm& editor) const {
   return docking::SaveDockLayout(iniPath.toStdString(), layout(tagsList, editor));
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "docking/dock_layout.h"
-#include "document/page_file.h"
+#include "base/files.h"
 
 class QMainWindow;
 class QRubberBand;
@@ -61,7 +61,7 @@ class DockController : public QObject {
   // (at once when it is on view already).
   void restoreLayout(const QString& iniPath, TDockableForm& tagsList, TDockableForm& editor);
   // Stores where the main window and the two tool windows are in the settings file.
-  html::FileStatus saveLayout(const QString& iniPath, const TDockableForm& tagsList,
+  FileStatus saveLayout(const QString& iniPath, const TDockableForm& tagsList,
                               const TDockableForm& editor) const;
 
  protected:

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "document/text_block.h"
+#include "blocks/text_block.h"
 
 class QPainter;
 class QRect;

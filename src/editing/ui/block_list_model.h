@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/block_list.h"
+#include "blocks/block_list.h"
 
 namespace tolvane::ui {
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "document/text_normalization.h"
+#include "blocks/text_normalization.h"
 #include "editing/ui/tags_list.h"
 #include "editing/ui/take_over_question.h"
 #include "shell/elided_label.h"

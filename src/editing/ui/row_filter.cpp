@@ -1,6 +1,6 @@
 #include "editing/ui/row_filter.h"
 
-#include "document/block_list.h"
+#include "blocks/block_list.h"
 #include "editing/ui/block_icons.h"
 
 namespace tolvane::ui {

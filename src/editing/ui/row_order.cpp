@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "document/ascii.h"
-#include "document/block_list.h"
+#include "base/ascii.h"
+#include "blocks/block_list.h"
 
 namespace tolvane::ui {
 namespace {

@@ -8,9 +8,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "document/block_locator.h"
-#include "document/document_scan.h"
-#include "document/ui/web_browser.h"
+#include "blocks/block_locator.h"
+#include "blocks/document_scan.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/apply_text.h"
 #include "editing/ui/block_list_model.h"
 #include "editing/ui/guarded_selection_model.h"
@@ -241,12 +241,12 @@ void TTagsList::lvTagsColumnClick(int column) {
   m_model->sort(m_sortColumn);
 }
 
-html::FileStatus TTagsList::applyText(const std::string& text) {
+FileStatus TTagsList::applyText(const std::string& text) {
   TDuplTags* group = selectedGroup();
-  return group ? applyTextTo(*group, text) : html::FileStatus{};
+  return group ? applyTextTo(*group, text) : FileStatus{};
 }
 
-html::FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& text) {
+FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& text) {
   size_t row = 0;
   while (row < m_blocks.rowCount() && m_blocks.row(row).group.get() != &group) ++row;
   bool rebuilt = false;
@@ -254,7 +254,7 @@ html::FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& tex
                              rebuild();
                              rebuilt = true;
                            }};
-  html::FileStatus status = ApplyText(group, text, context);
+  FileStatus status = ApplyText(group, text, context);
   if (!rebuilt && row < m_blocks.rowCount()) m_model->rowTextChanged(row);
   m_browser.showEdits();
   emit blockEdited();

@@ -102,35 +102,35 @@ TfrmImportExport::TfrmImportExport(settings::TGlobalVars& settings, TImport& imp
   picture->setPixmap(wizardPicture(height()));
   picture->setFixedWidth(kPictureWidth);
 
-  Notebook = new QStackedWidget;
-  Notebook->setObjectName("Notebook");
-  Notebook->addWidget(createExportPage1());
-  Notebook->addWidget(createExportPage2());
-  Notebook->addWidget(createImportPage1());
-  Notebook->addWidget(createImportPage2());
-  connect(Notebook, &QStackedWidget::currentChanged, this, &TfrmImportExport::NotebookPageChanged);
+  m_pages = new QStackedWidget;
+  m_pages->setObjectName("Notebook");
+  m_pages->addWidget(createExportPage1());
+  m_pages->addWidget(createExportPage2());
+  m_pages->addWidget(createImportPage1());
+  m_pages->addWidget(createImportPage2());
+  connect(m_pages, &QStackedWidget::currentChanged, this, &TfrmImportExport::NotebookPageChanged);
 
-  BitBtn1 = new QPushButton(tr("Cancel"));
-  BitBtn1->setObjectName("BitBtn1");
+  m_cancelButton = new QPushButton(tr("Cancel"));
+  m_cancelButton->setObjectName("BitBtn1");
   btnBack = new QPushButton(tr("< Back"));
   btnBack->setObjectName("btnBack");
   btnNext = new QPushButton;
   btnNext->setObjectName("btnNext");
   btnNext->setDefault(true);
-  for (QPushButton* button : {BitBtn1, btnBack, btnNext}) button->setFixedSize(75, 24);
-  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+  for (QPushButton* button : {m_cancelButton, btnBack, btnNext}) button->setFixedSize(75, 24);
+  connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnBack, &QPushButton::clicked, this, &TfrmImportExport::btnBackClick);
   connect(btnNext, &QPushButton::clicked, this, &TfrmImportExport::btnNextClick);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(BitBtn1);
+  buttons->addWidget(m_cancelButton);
   buttons->addSpacing(8);
   buttons->addWidget(btnBack);
   buttons->addWidget(btnNext);
   auto* right = new QVBoxLayout;
   right->setContentsMargins(0, 0, 8, 8);
-  right->addWidget(Notebook, 1);
+  right->addWidget(m_pages, 1);
   right->addLayout(buttons);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -218,12 +218,12 @@ QWidget* TfrmImportExport::createImportPage2() {
 }
 
 void TfrmImportExport::setActivePage(Page page) {
-  Notebook->setCurrentIndex(static_cast<int>(page));
+  m_pages->setCurrentIndex(static_cast<int>(page));
   NotebookPageChanged();  // also when the page shown does not change
 }
 
 TfrmImportExport::Page TfrmImportExport::activePage() const {
-  return static_cast<Page>(Notebook->currentIndex());
+  return static_cast<Page>(m_pages->currentIndex());
 }
 
 void TfrmImportExport::NotebookPageChanged() {

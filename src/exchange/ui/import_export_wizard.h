@@ -65,12 +65,12 @@ class TfrmImportExport : public QDialog {
   FolderChooser m_chooseFolder;
   FileChooser m_chooseOpenFile;
   FileChooser m_chooseSaveFile;
-  QStackedWidget* Notebook = nullptr;
+  QStackedWidget* m_pages = nullptr;
   QLineEdit* LbOutFolder = nullptr;
   QLineEdit* edTmpFile = nullptr;
   QLineEdit* edTxtFile = nullptr;
   QLineEdit* edOutputFile = nullptr;
-  QPushButton* BitBtn1 = nullptr;
+  QPushButton* m_cancelButton = nullptr;
   QPushButton* btnBack = nullptr;
   QPushButton* btnNext = nullptr;
   bool m_nextCloses = false;  // btnNext ends the dialog with OK on the page shown

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "document/text_decoding.h"
+#include "html/text_decoding.h"
 
 namespace tolvane::testing {
 

@@ -69,6 +69,12 @@ settings::TGlobalVars allViews(bool filter) {
   return vars;
 }
 
+html::Element first(html::Document& document, std::string_view tag) {
+  for (size_t i = 0; i < document.length(); ++i)
+    if (document.item(i).tagName() == tag) return document.item(i);
+  return {};
+}
+
 std::unique_ptr<html::Document> load(std::string_view page) {
   return html::Document::fromBytes(std::string(page));
 }

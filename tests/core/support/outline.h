@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/document.h"
+#include "html/document.h"
 #include "settings/settings.h"
 
 namespace tolvane::testing {
@@ -19,6 +19,9 @@ std::string contentOf(html::Document& document);
 
 // Settings with every view flag on.
 settings::TGlobalVars allViews(bool filter = false);
+
+// The first element with the given upper-case tag name, or an empty element.
+html::Element first(html::Document& document, std::string_view tag);
 
 // Loads a page from a string.
 std::unique_ptr<html::Document> load(std::string_view page);

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "document/ui/page_scheme.h"
+#include "blocks/ui/page_scheme.h"
 #include "shell/startup.h"
 #include "support/gui_test_registry.h"
 #include "support/window_manager.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "document/ui/web_browser.h"
+#include "blocks/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
 #include "shell/user_messages.h"

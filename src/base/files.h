@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+// The outcome of a file operation: success, or a message that names the file and the reason.
+struct FileStatus {
+  std::string error;
+  explicit operator bool() const { return error.empty(); }
+};
+
+// Reads the whole file into bytes.
+FileStatus readFileBytes(const std::string& path, std::string& bytes);
+
+// Reads the file as program text, up to its first NUL byte. A file that does not exist leaves
+// text as it was and is no error; a file that exists but cannot be read is.
+FileStatus loadTextFromFile(const std::string& path, std::string& text);
+
+// The lines of a text: CR LF, CR and LF end a line (an LF followed by a CR ends two); the text ends
+// at its first NUL; a line end at the very end opens no further line. Lines are not trimmed.
+std::vector<std::string_view> TextLines(std::string_view text);
+
+// The text as lines that each end in CR LF (CR LF, CR and LF end a line; a line end at the very
+// end opens no further line). The form of the program's own files. NUL bytes stay: a page may hold
+// them, and what follows them is page too.
+std::string WithCrLfLineEnds(std::string_view text);
+
+// One file of a write: where it goes and what it holds.
+struct FileWrite {
+  std::string path;
+  std::string_view bytes;
+};
+
+// Writes every file through a temporary file beside it (synced to disk) and replaces the files only
+// when all of them are written, so that either all are replaced as a whole or none changes; no
+// temporary file stays behind. A path that is a symbolic link writes the file at the end of its
+// chain of links (even one that does not exist yet), which keeps its permissions; the links stay.
+// An empty path fails before anything is written; an empty list writes nothing.
+FileStatus writeFilesAtomically(const std::vector<FileWrite>& files);
+
+// The one-file case of writeFilesAtomically.
+FileStatus writeFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace tolvane

@@ -1,0 +1,43 @@
+#include "blocks/block_site.h"
+
+#include "base/ascii.h"
+
+namespace tolvane {
+
+BlockSite SiteOf(const TTag& block, const html::Element& element) {
+  switch (block.ScriptKind) {
+    case ScriptStringKind::ScriptCode:
+      return BlockSite::ScriptString;
+    case ScriptStringKind::EventAttribute:
+      return BlockSite::EventString;
+    case ScriptStringKind::None:
+      break;
+  }
+  return TextSiteOf(element, block.Inner);
+}
+
+BlockSite TextSiteOf(const html::Element& element, bool inner) {
+  const BlockSite adjacent = inner ? BlockSite::TextAfterStart : BlockSite::TextAfterEnd;
+  switch (element.kind()) {
+    case html::ElementKind::Script:
+      return inner ? BlockSite::None : BlockSite::TextAfterEnd;
+    case html::ElementKind::Input:
+      if (!inner) return BlockSite::TextAfterEnd;
+      return asciiUpperCopy(element.inputType()) == "IMAGE" ? BlockSite::ImageAlt : BlockSite::InputValue;
+    case html::ElementKind::LineBreak:
+      return adjacent;
+    case html::ElementKind::General: {
+      if (IsPageTitle(element)) return BlockSite::PageTitle;
+      const std::string tag = element.tagName();
+      if (tag == "META") return BlockSite::MetaContent;
+      if (tag == "!" || IsTextContainer(element)) return adjacent;
+      if (tag == "IMG") return inner ? BlockSite::ImageAlt : BlockSite::TextAfterEnd;
+      return BlockSite::None;
+    }
+    case html::ElementKind::Undefined:
+      return BlockSite::None;
+  }
+  return BlockSite::None;
+}
+
+}  // namespace tolvane

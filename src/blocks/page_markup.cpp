@@ -1,0 +1,32 @@
+#include "blocks/page_markup.h"
+
+#include "blocks/browser_view.h"
+#include "html/document.h"
+
+namespace tolvane {
+
+html::Document* GetHTMLDocument(BrowserView& browser) {
+  return browser.currentDocument();
+}
+
+std::string GetPageMarkup(BrowserView& browser) {
+  html::Document* document = GetHTMLDocument(browser);
+  return document ? document->markup() : std::string();
+}
+
+FileStatus SaveTextToFile(std::string_view text, const std::string& fileName) {
+  return writeFileAtomically(fileName, WithCrLfLineEnds(text.substr(0, text.find('\0'))));
+}
+
+FileStatus SaveCurrentDocument(BrowserView& browser, DocumentState& state) {
+  if (state.CurrentFileName.empty()) return {};
+  // An empty page is a page too: its file is written empty. Only no page at all writes nothing.
+  if (const html::Document* document = GetHTMLDocument(browser)) {
+    FileStatus status = writeFileAtomically(state.CurrentFileName, document->markup());
+    if (!status) return status;
+  }
+  state.DocModified = false;
+  return {};
+}
+
+}  // namespace tolvane

@@ -14,8 +14,12 @@ namespace tolvane::ui {
 DocumentController::DocumentController(BrowserView& browser, settings::TGlobalVars& settings, QWidget* window)
     : QObject(window), m_browser(browser), m_settings(settings), m_window(window) {}
 
+bool DocumentController::settlePendingEdit() {
+  return !m_settlePendingEdit || m_settlePendingEdit();
+}
+
 bool DocumentController::settleUnsavedEdits() {
-  if (m_settlePendingEdit && !m_settlePendingEdit()) return false;
+  if (!settlePendingEdit()) return false;
   if (!m_state.DocModified) return true;
   switch (askQuestion(m_window, messageText("ResSaveDoc"),
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
@@ -90,6 +94,7 @@ bool DocumentController::saveToChosenFile() {
 
 void DocumentController::contentUndo() {
   if (trimControlAndSpace(m_settings.ContentUndo).empty() || m_state.CurrentFileName.empty()) return;
+  if (!settlePendingEdit()) return;  // the page loaded again would drop the editor's text
   // The snapshot is the page as the file holds it (its own encoding), so it is written as it is.
   // It is dropped only once it is on disk: after a failed write the undo can be tried again.
   if (reportFileStatus(m_window,

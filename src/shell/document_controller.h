@@ -45,6 +45,9 @@ class DocumentController : public QObject {
   bool load(const QString& path);
   // Loads the current file again (nothing when there is none); unsaved edits are dropped.
   void reload();
+  // Settles an edit that has not reached the page yet (see setPendingEditCheck); false when the
+  // user cancels.
+  bool settlePendingEdit();
   // Settles a pending edit, then asks ResSaveDoc when there are unsaved edits; false when the user
   // cancels or saving fails.
   bool settleUnsavedEdits();

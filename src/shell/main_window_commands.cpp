@@ -93,6 +93,8 @@ void TfrmTranslator::Optionen1Click() {
   TfrmOptions options(this);
   options.load(m_settings);
   if (options.exec() != QDialog::Accepted) return;
+  // The list rebuilt under the new options would drop the editor's text: Cancel keeps all as it was.
+  if (!m_document->settlePendingEdit()) return;
   options.store(m_settings);
   // The new options are in force whether or not they could be stored.
   reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));

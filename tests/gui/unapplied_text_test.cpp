@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "blocks/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
+#include "settings/ui/options_dialog.h"
 #include "shell/document_controller.h"
 #include "shell/user_messages.h"
 #include "support/gui_test_registry.h"
@@ -51,8 +53,8 @@ QString currentRowText(const QTableView* list) {
 
 // gui_page.html with the heading "Welcome" (row 2) selected and "Willkommen" typed over it in
 // the editor, which the list's Enter opened.
-bool typeOverTheHeading(MainWindowFixture& f) {
-  if (!f.open(f.page("gui_page.html"))) return false;
+bool typeOverTheHeading(MainWindowFixture& f, bool openThePage = true) {
+  if (openThePage && !f.open(f.page("gui_page.html"))) return false;
   QTableView* list = f.window().tagsList()->lvTags();
   f.selectRow(2);
   activate(list);
@@ -258,6 +260,47 @@ class UnappliedTextTest : public QObject {
     }
     if (!left) QCOMPARE(f.window().editor()->RichEdit()->toPlainText(), QStringLiteral("Willkommen"));
     QVERIFY(!readFile(page).contains("Willkommen"));  // nothing was saved
+  }
+
+  // Options OK and the content undo build the list anew: they ask about the text first, and Cancel
+  // leaves all as it was (the options too).
+  void rebuildingTheListAsks_data() {
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    for (bool undo : {false, true}) {
+      const char* what = undo ? "content undo" : "options OK";
+      QTest::addRow("%s: Cancel keeps all", what) << undo << QMessageBox::Cancel;
+      QTest::addRow("%s: No drops the text", what) << undo << QMessageBox::No;
+    }
+  }
+  void rebuildingTheListAsks() {
+    QFETCH(bool, undo);
+    QFETCH(QMessageBox::StandardButton, answer);
+    MainWindowFixture f;
+    QVERIFY(f.open(f.page("gui_page.html")));
+    f.selectRow(3);
+    QVERIFY(f.insert("Zuhause"));  // an edit that the undo can take back
+    QVERIFY(typeOverTheHeading(f, false));
+    setQuestionAnswerer({});
+    QStringList asked;
+    // After No, options OK asks whether to save the page's edits before it loads the page again.
+    const bool saveQuestion = !undo && answer == QMessageBox::No;
+    answerQuestions(saveQuestion ? QList{answer, QMessageBox::No} : QList{answer}, &asked);
+    if (undo) {
+      f.trigger("btnContentUndo");
+    } else {
+      whenModal<TfrmOptions>([](TfrmOptions* options) {
+        options->findChild<QCheckBox*>("bxFilter")->setChecked(true);
+        QTest::mouseClick(options->findChild<QAbstractButton*>("btnOK"), Qt::LeftButton);
+      });
+      f.trigger("Optionen1");
+    }
+    QCOMPARE(asked.value(0), kAboutWelcome);
+    QCOMPARE(asked.size(), saveQuestion ? 2 : 1);
+    const bool kept = answer == QMessageBox::Cancel;
+    QCOMPARE(f.window().editor()->hasUnappliedText(), kept);
+    if (undo) QCOMPARE(f.window().tagsList()->blocks().row(3).text, kept ? "Zuhause" : "Home");
+    if (!undo) QCOMPARE(readFile(f.settingsPath()).contains("ItemsFilter=1"), !kept);
   }
 };
 

@@ -83,7 +83,7 @@ std::optional<std::vector<Page>> readCorpus(const std::filesystem::path& folder)
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (entry.path().extension() != ".html") continue;
     Page page{entry.path().filename().string(), {}};
-    if (auto status = tolvane::html::readFileBytes(entry.path().string(), page.bytes); !status) {
+    if (auto status = tolvane::readFileBytes(entry.path().string(), page.bytes); !status) {
       std::fprintf(stderr, "%s\n", status.error.c_str());
       return std::nullopt;
     }
@@ -175,7 +175,7 @@ int runSpeed(const std::filesystem::path& folder) {
 
 int runMemory(const std::string& path) {
   std::string bytes;
-  if (auto status = tolvane::html::readFileBytes(path, bytes); !status) {
+  if (auto status = tolvane::readFileBytes(path, bytes); !status) {
     std::fprintf(stderr, "%s\n", status.error.c_str());
     return 2;
   }

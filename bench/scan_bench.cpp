@@ -1,10 +1,13 @@
 // Measures the block scan and the group edit on large pages:
-//   scan_bench CORPUS_FOLDER   load + scan of the largest corpus pages and of a 10 MB page made of
-//                              them, with the duplicate filter off and on; then ApplyText on a
-//                              group of 10,000 copies, in paragraphs and in one event attribute.
-// Goals: load + scan of a 10 MB page under 0.3 s; ApplyText on 10,000 copies well under 0.1 s.
+//   scan_bench CORPUS_FOLDER   load + scan of every corpus page, then of the largest pages and of a
+//                              10 MB page made of them, with the duplicate filter off and on; then
+//                              ApplyText on a group of 10,000 copies, in paragraphs and in one
+//                              event attribute.
+// Goals: load + scan of the corpus at least 250 MB/s; of a 10 MB page under 0.3 s; ApplyText on
+// 10,000 copies well under 0.1 s.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,6 +23,13 @@ using Clock = std::chrono::steady_clock;
 using tolvane::BlockList;
 using tolvane::HeadlessView;
 using tolvane::html::Document;
+
+// The processor time of this process: steadier than wall time on a shared machine.
+double processorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 double seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
@@ -50,6 +60,27 @@ void measureScan(const std::string& name, const std::string& bytes) {
     }
     std::printf("%-44s %7.2f MB  filter %-3s  %8zu rows  %7d duplicates  %.3f s\n", name.c_str(),
                 bytes.size() / 1048576.0, filter ? "on" : "off", rows, duplicates, best);
+  }
+}
+
+// Load + scan of every page, every view flag on, the best of three passes in processor time.
+void measureCorpus(const std::vector<std::string>& pages) {
+  double megabytes = 0;
+  for (const std::string& page : pages) megabytes += page.size() / 1048576.0;
+  for (bool filter : {false, true}) {
+    double best = 1e9;
+    for (int pass = 0; pass < 3; ++pass) {
+      const double start = processorSeconds();
+      for (const std::string& page : pages) {
+        HeadlessView view;
+        view.show(Document::fromBytes(page));
+        BlockList list;
+        tolvane::ScanDocument(list, view, allViews(filter));
+      }
+      best = std::min(best, processorSeconds() - start);
+    }
+    std::printf("%-44s %7.2f MB  filter %-3s  load + scan %.0f MB/s (goal 250 MB/s)\n", "the whole corpus",
+                megabytes, filter ? "on" : "off", megabytes / best);
   }
 }
 
@@ -96,17 +127,20 @@ int main(int argc, char** argv) {
   std::sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
     return std::filesystem::file_size(a) > std::filesystem::file_size(b);
   });
+  std::vector<std::string> corpus(pages.size());
+  for (size_t i = 0; i < pages.size(); ++i) tolvane::readFileBytes(pages[i].string(), corpus[i]);
+  measureCorpus(corpus);
   std::string large;
   for (size_t i = 0; i < pages.size() && i < 3; ++i) {
     std::string bytes;
-    if (!tolvane::html::readFileBytes(pages[i].string(), bytes)) continue;
+    if (!tolvane::readFileBytes(pages[i].string(), bytes)) continue;
     measureScan(pages[i].filename().string(), bytes);
   }
   // A 10 MB page: the largest pages one after the other.
   for (size_t i = 0; large.size() < 10 * 1048576 && !pages.empty();
        i = (i + 1) % std::min<size_t>(pages.size(), 20)) {
     std::string bytes;
-    if (tolvane::html::readFileBytes(pages[i].string(), bytes)) large += bytes;
+    if (tolvane::readFileBytes(pages[i].string(), bytes)) large += bytes;
   }
   measureScan("10 MB of joined pages", large);
   measureApplyText();

@@ -34,7 +34,7 @@ void BlockList::clear() {
   m_rows.clear();
   m_selectedRow.reset();
   m_firstRowByText.clear();
-  m_indexValid = true;
+  m_indexValid = false;
 }
 
 TDuplTags* BlockList::FindGroupByText(std::string_view text) {
@@ -43,7 +43,7 @@ TDuplTags* BlockList::FindGroupByText(std::string_view text) {
     for (size_t i = 0; i < m_rows.size(); ++i) m_firstRowByText.try_emplace(m_rows[i].text, i);
     m_indexValid = true;
   }
-  auto it = m_firstRowByText.find(std::string(text));
+  auto it = m_firstRowByText.find(text);
   return it == m_firstRowByText.end() ? nullptr : m_rows[it->second].group.get();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,11 +63,18 @@ class BlockList {
   BlockListListener* listener() const { return m_listener; }
 
  private:
+  // Looks a row's text up without making a string of the text first.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+
   std::vector<BlockRow> m_rows;
-  // Text → first row with it. Kept while rows are only appended; dropped on any other change and
-  // rebuilt at the next lookup, so the answer is always the first row from the top.
-  std::unordered_map<std::string, size_t> m_firstRowByText;
-  bool m_indexValid = true;
+  // Text → first row with it. Built at the first lookup (a scan without the duplicate filter never
+  // needs it), kept while rows are only appended, dropped on any other change and rebuilt at the
+  // next lookup, so the answer is always the first row from the top.
+  std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> m_firstRowByText;
+  bool m_indexValid = false;
   std::optional<size_t> m_selectedRow;
   int32_t m_duplicateCount = 0;
   BlockListListener* m_listener = nullptr;

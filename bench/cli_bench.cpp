@@ -101,8 +101,8 @@ bool measureSpeed(const std::string& self, const std::string& cli, const std::st
       ratios[c].push_back(run.cpuSeconds / parse.cpuSeconds);
     }
   }
-  std::printf("%s, %.2f MB, %d rounds, medians\n", fs::path(page).filename().c_str(), fs::file_size(page) / 1048576.0,
-              rounds);
+  std::printf("%s, %.2f MB, %d rounds, medians\n", fs::path(page).filename().c_str(),
+              fs::file_size(page) / 1048576.0, rounds);
   std::printf("  %-32s cpu %.3f s  wall %.3f s\n", "gumbo parse (process)", median(gumboCpu),
               median(gumboTimes));
   for (size_t c = 0; c < commands.size(); ++c)
@@ -135,9 +135,7 @@ bool measureMemory(const std::string& cli, const std::vector<fs::path>& pages) {
               "export MB", "goal");
   for (size_t megabytes : {1, 4, 16, 64}) {
     const std::string page = (folder / ("joined-" + std::to_string(megabytes) + ".html")).string();
-    {
-      std::ofstream(page, std::ios::binary) << joinedPage(pages, megabytes * 1048576);
-    }
+    std::ofstream(page, std::ios::binary) << joinedPage(pages, megabytes * 1048576);
     const double size = fs::file_size(page) / 1048576.0;
     const std::string out = (folder / "saved.html").string();
     const ProcessRun save = runProcess({cli, "save", page, out});

@@ -7,8 +7,8 @@
 // 10,000 copies well under 0.1 s.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -206,14 +206,14 @@ void AddBlock(BlockList& list, BrowserView& browser, Element element, std::strin
                                                                              : ScriptStringKind::None;
   std::string normalized = normalizeBlockText(text, scriptKind);
   if (normalized.empty()) return;
-  auto tag = std::make_unique<TTag>();
-  tag->ElementID = element.uniqueID();
-  tag->Inner = place.site != BlockSite::TextAfterEnd;
-  tag->TagName = element.tagName();
-  tag->Browser = &browser;
-  tag->ScriptKind = scriptKind;
-  tag->Occurrence = place.occurrence;
-  tag->AttrName = std::string(place.attrName);
+  TTag tag;
+  tag.ElementID = element.uniqueID();
+  tag.Inner = place.site != BlockSite::TextAfterEnd;
+  tag.TagName = element.tagName();
+  tag.Browser = &browser;
+  tag.ScriptKind = scriptKind;
+  tag.Occurrence = place.occurrence;
+  tag.AttrName = std::string(place.attrName);
   if (settings.ItemsFilter) {
     if (TDuplTags* group = list.FindGroupByText(normalized)) {
       list.setDuplicateCount(list.duplicateCount() + 1);

@@ -118,24 +118,16 @@ bool applyViewList(const std::string& list, settings::TGlobalVars& vars) {
 
 // Appends a row text on one line: backslash, tab, CR and LF written as escapes.
 void appendEscaped(std::string& out, std::string_view text) {
-  for (char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      default:
-        out += c;
-    }
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\\' && c != '\t' && c != '\r' && c != '\n') continue;
+    out.append(text, start, i - start);
+    out += '\\';
+    out += c == '\t' ? 't' : c == '\r' ? 'r' : c == '\n' ? 'n' : '\\';
+    start = i + 1;
   }
+  out.append(text, start);
 }
 
 void appendNumber(std::string& out, int64_t number) {

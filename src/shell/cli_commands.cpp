@@ -158,9 +158,16 @@ std::optional<settings::TGlobalVars> scanSettings(const Options& options, const 
 int blocks(const Options& options, const settings::TGlobalVars& vars, HeadlessView& view, BlockList& list,
            std::ostream& out, std::ostream& err) {
   ScanDocument(list, view, vars);
-  // The rows are written in one block: a stream insertion per field costs more than the scan.
+  // The rows are written in blocks of lines: a stream insertion per field costs more than the scan,
+  // and a buffer as large as the whole output costs its fresh memory.
+  constexpr size_t kBlockSize = 1 << 16;
   std::string lines;
+  lines.reserve(2 * kBlockSize);
   for (size_t r = 0; r < list.rowCount(); ++r) {
+    if (lines.size() >= kBlockSize) {
+      out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+      lines.clear();
+    }
     const BlockRow& row = list.row(r);
     if (!options.tags) {
       appendNumber(lines, static_cast<int>(row.icon));

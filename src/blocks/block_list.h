@@ -39,6 +39,8 @@ class BlockList {
   const BlockRow& row(size_t index) const { return m_rows[index]; }
   const std::vector<BlockRow>& rows() const { return m_rows; }
 
+  // Makes room for count rows at once, so that a scan does not copy the rows as they grow.
+  void reserve(size_t count) { m_rows.reserve(count); }
   // Appends a row that shows group; the list takes ownership and tells the listener.
   void addRow(BlockClass icon, std::string text, std::unique_ptr<TDuplTags> group);
   // Replaces a row's text (after an edit of its group).

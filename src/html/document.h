@@ -23,6 +23,7 @@ namespace tolvane::html {
 class TreeBuilderRun;
 class Serializer;
 class EditJournal;
+class TrialEdits;
 
 class Document {
  public:
@@ -88,6 +89,7 @@ class Document {
   friend class TextRange;
   friend class TreeBuilderRun;
   friend class Serializer;
+  friend class TrialEdits;
 
   struct TagName {
     std::string lower, upper;
@@ -134,6 +136,7 @@ class Document {
   bool m_edited = false;
   Selection m_selection;
   EditJournal* m_journal = nullptr;
+  TrialEdits* m_trial = nullptr;  // set while edits are to be undone (see TrialEdits)
 };
 
 }  // namespace tolvane::html

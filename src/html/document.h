@@ -54,6 +54,8 @@ class Document {
 
   // The whole page in its own encoding: its source where untouched, edits written in.
   std::string markup() const;
+  // The page's bytes as they were read: what markup() gives while the page is not edited().
+  std::string_view bytes() const { return m_bytes; }
   // The whole page as UTF-8 program text, without a byte order mark.
   std::string markupText() const;
   // As markupText, but bytes that the page's encoding does not define (or invalid UTF-8 in a UTF-8

@@ -52,9 +52,10 @@ ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const s
     // The placeholders are written into the live page only for as long as it takes to write it out.
     html::TrialEdits trial(*live);
     DefineTexts(writes);
-    page = WithCrLfLineEnds(live->templateText());
+    page = live->templateText();
   }
   writes = {};
+  page = WithCrLfLineEnds(page);
   std::vector<std::string_view> lines;
   lines.reserve(lineSpans.size());
   for (const auto& [start, size] : lineSpans) lines.push_back(std::string_view(text).substr(start, size));

@@ -1,6 +1,8 @@
 #include "html/tree_builder.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -25,13 +27,17 @@ uint32_t leadingSpace(std::string_view text) {
 
 enum class Scope { Default, ListItem, Button, Table };
 
+constexpr size_t kNameCacheSize = 64;
+
 }  // namespace
 
 // The builder's working state; the public face is TreeBuilder::build.
 class TreeBuilderRun {
  public:
   TreeBuilderRun(Document& document, uint32_t start)
-      : m_doc(document), m_tokenizer(document.m_source, start), m_start(start) {}
+      : m_doc(document), m_tokenizer(document.m_source, start), m_start(start) {
+    m_nameCache.fill(std::numeric_limits<uint32_t>::max());
+  }
 
   void run();
 
@@ -81,13 +87,21 @@ class TreeBuilderRun {
   std::vector<NodeId> m_open;         // the stack of open elements, the document node at the bottom
   std::vector<uint32_t> m_traits;     // by name index
   std::vector<uint32_t> m_openCount;  // open elements per name index, to skip hopeless searches
+  std::array<uint32_t, kNameCacheSize> m_nameCache;  // name indexes; beyond m_traits while empty
   NodeId m_head = kNoNode;
   NodeId m_body = kNoNode;
   uint32_t m_commentName = 0;
 };
 
 uint32_t TreeBuilderRun::intern(std::string_view lowerName) {
+  // A page repeats a few names in most of its tags: a small cache, checked by comparing the name,
+  // spares hashing it for the name table.
+  const size_t slot =
+      lowerName.empty() ? 0 : (lowerName.size() * 31 + lowerName.front() * 7 + lowerName.back()) % kNameCacheSize;
+  const uint32_t cached = m_nameCache[slot];
+  if (cached < m_traits.size() && m_doc.m_names[cached].lower == lowerName) return cached;
   uint32_t id = m_doc.internName(lowerName);
+  m_nameCache[slot] = id;
   if (id >= m_traits.size()) {
     m_traits.resize(id + 1, 0);
     m_openCount.resize(id + 1, 0);

@@ -164,10 +164,10 @@ class Scan {
 
   void addGeneralElementTexts(Element element) {
     const bool text = m_settings.ViewText;
+    // A blank text makes no block: AddBlock drops what normalises to nothing.
     auto addIfNotBlank = [&](Adjacent where) {
-      std::string adjacent = element.adjacentText(where);
       const BlockSite site = where == Adjacent::AfterBegin ? BlockSite::TextAfterStart : BlockSite::TextAfterEnd;
-      if (!trimControlAndSpace(adjacent).empty()) add(element, adjacent, site, BlockClass::RunningText);
+      add(element, element.adjacentText(where), site, BlockClass::RunningText);
     };
     switch (roleOf(element)) {
       case Role::TextContainer:

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "blocks/text_block.h"
@@ -35,6 +35,11 @@ struct BlockRow {
 // The rows of the tags list in order. Rows own their groups.
 class BlockList {
  public:
+  BlockList() = default;
+  // Groups point back at their list (TDuplTags::ListView), and so does the index of row texts.
+  BlockList(const BlockList&) = delete;
+  BlockList& operator=(const BlockList&) = delete;
+
   size_t rowCount() const { return m_rows.size(); }
   const BlockRow& row(size_t index) const { return m_rows[index]; }
   const std::vector<BlockRow>& rows() const { return m_rows; }
@@ -65,17 +70,24 @@ class BlockList {
   BlockListListener* listener() const { return m_listener; }
 
  private:
-  // Looks a row's text up without making a string of the text first.
-  struct TextHash {
+  // Hashes and compares rows by their texts, and texts against rows: the index holds row numbers,
+  // not copies of the texts.
+  struct RowText {
     using is_transparent = void;
+    const BlockList* list;
+    std::string_view of(size_t row) const { return list->m_rows[row].text; }
+    size_t operator()(size_t row) const { return std::hash<std::string_view>{}(of(row)); }
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    bool operator()(size_t a, size_t b) const { return of(a) == of(b); }
+    bool operator()(size_t row, std::string_view text) const { return of(row) == text; }
+    bool operator()(std::string_view text, size_t row) const { return text == of(row); }
   };
 
   std::vector<BlockRow> m_rows;
-  // Text → first row with it. Built at the first lookup (a scan without the duplicate filter never
+  // The first row of each text. Built at the first lookup (a scan without the duplicate filter never
   // needs it), kept while rows are only appended, dropped on any other change and rebuilt at the
   // next lookup, so the answer is always the first row from the top.
-  std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> m_firstRowByText;
+  std::unordered_set<size_t, RowText, RowText> m_firstRowByText{0, RowText{this}, RowText{this}};
   bool m_indexValid = false;
   std::optional<size_t> m_selectedRow;
   int32_t m_duplicateCount = 0;

@@ -63,10 +63,18 @@ void measureScan(const std::string& name, const std::string& bytes) {
   }
 }
 
-// Load + scan of every page, every view flag on, the best of three passes in processor time.
+// Load + scan of every page, every view flag on, the best of three passes in processor time; and
+// the load alone, which bounds it.
 void measureCorpus(const std::vector<std::string>& pages) {
   double megabytes = 0;
   for (const std::string& page : pages) megabytes += page.size() / 1048576.0;
+  double loadOnly = 1e9;
+  for (int pass = 0; pass < 3; ++pass) {
+    const double start = processorSeconds();
+    for (const std::string& page : pages) Document::fromBytes(page);
+    loadOnly = std::min(loadOnly, processorSeconds() - start);
+  }
+  std::printf("%-44s %7.2f MB  load alone %.0f MB/s\n", "the whole corpus", megabytes, megabytes / loadOnly);
   for (bool filter : {false, true}) {
     double best = 1e9;
     for (int pass = 0; pass < 3; ++pass) {

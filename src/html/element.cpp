@@ -51,7 +51,7 @@ ElementKind Element::kind() const {
   const Node* n = get();
   if (!n) return ElementKind::Undefined;
   if (n->type == NodeType::Comment || n->foreign) return ElementKind::General;
-  const std::string& name = m_document->lowerName(*n);
+  const std::string_view name = m_document->lowerName(*n);  // a view compares lengths first
   if (name == "script") return ElementKind::Script;
   if (name == "input") return ElementKind::Input;
   if (name == "br") return ElementKind::LineBreak;

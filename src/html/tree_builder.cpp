@@ -301,7 +301,9 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
   uint32_t name = intern(token.name);
   uint32_t traits = m_traits[name];
   uint32_t at = token.range.begin;
-  const bool isHtml = token.name == "html";
+  // Compared as a view: its length first, so most comparisons stop before the letters.
+  const std::string_view tag = token.name;
+  const bool isHtml = tag == "html";
   if (isHtml && m_doc.m_html == kNoNode) {
     m_doc.m_html = createElement(name, token.range, at, false);
     copyAttributes(m_doc.m_html, token);
@@ -309,11 +311,11 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
     m_mode = Mode::BeforeHead;
     return;
   }
-  if (isHtml || (token.name == "head" && m_head != kNoNode) ||
-      ((token.name == "body" || token.name == "frameset") && m_body != kNoNode))
+  if (isHtml || (tag == "head" && m_head != kNoNode) ||
+      ((tag == "body" || tag == "frameset") && m_body != kNoNode))
     return;  // a repeated root tag stays in the source as ignored markup
   ensureHtml(at);
-  if (m_mode == Mode::BeforeHead && token.name == "head") {
+  if (m_mode == Mode::BeforeHead && tag == "head") {
     m_head = createElement(name, token.range, at, false);
     copyAttributes(m_head, token);
     push(m_head);
@@ -329,7 +331,7 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
     closeHead(at);
   }
   if (m_mode == Mode::AfterHead) {
-    if (token.name == "body" || token.name == "frameset") {
+    if (tag == "body" || tag == "frameset") {
       m_body = createElement(name, token.range, at, false);
       copyAttributes(m_body, token);
       push(m_body);
@@ -344,9 +346,9 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
   }
 
   const bool foreign = inForeignContent();
-  if (foreign && ((traits & kBreaksOutOfForeign) || (token.name == "font" && fontBreaksOut(token)))) {
+  if (foreign && ((traits & kBreaksOutOfForeign) || (tag == "font" && fontBreaksOut(token)))) {
     while (m_open.size() > 1 && inForeignContent()) popCurrent();
-  } else if (foreign || token.name == "svg" || token.name == "math") {
+  } else if (foreign || tag == "svg" || tag == "math") {
     NodeId id = createElement(name, token.range, at, true);
     copyAttributes(id, token);
     if (!token.selfClosing) push(id);
@@ -368,7 +370,7 @@ bool TreeBuilderRun::fontBreaksOut(const Token& token) const {
 // The implied end tags that a start tag causes in the body.
 void TreeBuilderRun::closeForStartTag(uint32_t name) {
   const uint32_t traits = m_traits[name];
-  const std::string& tag = m_doc.m_names[name].lower;
+  const std::string_view tag = m_doc.m_names[name].lower;
   auto closeParagraph = [&] {
     if (auto p = findInScope(intern("p"), Scope::Button)) popThrough(*p, nullptr);
   };
@@ -454,7 +456,7 @@ void TreeBuilderRun::insertHtmlElement(const Token& token, uint32_t name) {
 
 void TreeBuilderRun::handleEndTag(const Token& token) {
   uint32_t name = intern(token.name);
-  const std::string& tag = token.name;
+  const std::string_view tag = token.name;
   uint32_t at = token.range.begin;
   if (m_mode != Mode::InBody) {
     const bool structural = tag == "head" || tag == "body" || tag == "html" || tag == "br";
@@ -484,7 +486,7 @@ void TreeBuilderRun::handleEndTag(const Token& token) {
 }
 
 void TreeBuilderRun::handleEndTagInBody(const Token& token, uint32_t name) {
-  const std::string& tag = token.name;
+  const std::string_view tag = token.name;
   const uint32_t traits = m_traits[name];
   uint32_t at = token.range.begin;
 

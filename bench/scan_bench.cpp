@@ -1,11 +1,14 @@
 // Measures the block scan and the group edit on large pages:
-//   scan_bench CORPUS_FOLDER   load + scan of the largest corpus pages and of a 10 MB page made of
-//                              them, with the duplicate filter off and on; then ApplyText on a
-//                              group of 10,000 copies, in paragraphs and in one event attribute.
-// Goals: load + scan of a 10 MB page under 0.3 s; ApplyText on 10,000 copies well under 0.1 s.
+//   scan_bench CORPUS_FOLDER   load + scan of every corpus page, then of the largest pages and of a
+//                              10 MB page made of them, with the duplicate filter off and on; then
+//                              ApplyText on a group of 10,000 copies, in paragraphs and in one
+//                              event attribute.
+// Goals: load + scan of the corpus at least 250 MB/s; of a 10 MB page under 0.3 s; ApplyText on
+// 10,000 copies well under 0.1 s.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +23,13 @@ using Clock = std::chrono::steady_clock;
 using tolvane::BlockList;
 using tolvane::HeadlessView;
 using tolvane::html::Document;
+
+// The processor time of this process: steadier than wall time on a shared machine.
+double processorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 double seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
@@ -50,6 +60,35 @@ void measureScan(const std::string& name, const std::string& bytes) {
     }
     std::printf("%-44s %7.2f MB  filter %-3s  %8zu rows  %7d duplicates  %.3f s\n", name.c_str(),
                 bytes.size() / 1048576.0, filter ? "on" : "off", rows, duplicates, best);
+  }
+}
+
+// Load + scan of every page, every view flag on, the best of three passes in processor time; and
+// the load alone, which bounds it.
+void measureCorpus(const std::vector<std::string>& pages) {
+  double megabytes = 0;
+  for (const std::string& page : pages) megabytes += page.size() / 1048576.0;
+  double loadOnly = 1e9;
+  for (int pass = 0; pass < 3; ++pass) {
+    const double start = processorSeconds();
+    for (const std::string& page : pages) Document::fromBytes(page);
+    loadOnly = std::min(loadOnly, processorSeconds() - start);
+  }
+  std::printf("%-44s %7.2f MB  load alone %.0f MB/s\n", "the whole corpus", megabytes, megabytes / loadOnly);
+  for (bool filter : {false, true}) {
+    double best = 1e9;
+    for (int pass = 0; pass < 3; ++pass) {
+      const double start = processorSeconds();
+      for (const std::string& page : pages) {
+        HeadlessView view;
+        view.show(Document::fromBytes(page));
+        BlockList list;
+        tolvane::ScanDocument(list, view, allViews(filter));
+      }
+      best = std::min(best, processorSeconds() - start);
+    }
+    std::printf("%-44s %7.2f MB  filter %-3s  load + scan %.0f MB/s (goal 250 MB/s)\n", "the whole corpus",
+                megabytes, filter ? "on" : "off", megabytes / best);
   }
 }
 
@@ -96,6 +135,9 @@ int main(int argc, char** argv) {
   std::sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
     return std::filesystem::file_size(a) > std::filesystem::file_size(b);
   });
+  std::vector<std::string> corpus(pages.size());
+  for (size_t i = 0; i < pages.size(); ++i) tolvane::readFileBytes(pages[i].string(), corpus[i]);
+  measureCorpus(corpus);
   std::string large;
   for (size_t i = 0; i < pages.size() && i < 3; ++i) {
     std::string bytes;

@@ -7,8 +7,8 @@
 namespace tolvane {
 
 void BlockList::addRow(BlockClass icon, std::string text, std::unique_ptr<TDuplTags> group) {
-  if (m_indexValid) m_firstRowByText.try_emplace(text, m_rows.size());
   m_rows.push_back({icon, std::move(text), std::move(group)});
+  if (m_indexValid) m_firstRowByText.insert(m_rows.size() - 1);  // an earlier row of that text stays
   if (m_listener) m_listener->rowAdded(*this);
 }
 
@@ -34,17 +34,17 @@ void BlockList::clear() {
   m_rows.clear();
   m_selectedRow.reset();
   m_firstRowByText.clear();
-  m_indexValid = true;
+  m_indexValid = false;
 }
 
 TDuplTags* BlockList::FindGroupByText(std::string_view text) {
   if (!m_indexValid) {
     m_firstRowByText.clear();
-    for (size_t i = 0; i < m_rows.size(); ++i) m_firstRowByText.try_emplace(m_rows[i].text, i);
+    for (size_t i = 0; i < m_rows.size(); ++i) m_firstRowByText.insert(i);
     m_indexValid = true;
   }
-  auto it = m_firstRowByText.find(std::string(text));
-  return it == m_firstRowByText.end() ? nullptr : m_rows[it->second].group.get();
+  auto it = m_firstRowByText.find(text);
+  return it == m_firstRowByText.end() ? nullptr : m_rows[*it].group.get();
 }
 
 int64_t CountWords(const BlockList& list) {

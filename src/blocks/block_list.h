@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "blocks/text_block.h"
@@ -34,10 +35,17 @@ struct BlockRow {
 // The rows of the tags list in order. Rows own their groups.
 class BlockList {
  public:
+  BlockList() = default;
+  // Groups point back at their list (TDuplTags::ListView), and so does the index of row texts.
+  BlockList(const BlockList&) = delete;
+  BlockList& operator=(const BlockList&) = delete;
+
   size_t rowCount() const { return m_rows.size(); }
   const BlockRow& row(size_t index) const { return m_rows[index]; }
   const std::vector<BlockRow>& rows() const { return m_rows; }
 
+  // Makes room for count rows at once, so that a scan does not copy the rows as they grow.
+  void reserve(size_t count) { m_rows.reserve(count); }
   // Appends a row that shows group; the list takes ownership and tells the listener.
   void addRow(BlockClass icon, std::string text, std::unique_ptr<TDuplTags> group);
   // Replaces a row's text (after an edit of its group).
@@ -62,11 +70,25 @@ class BlockList {
   BlockListListener* listener() const { return m_listener; }
 
  private:
+  // Hashes and compares rows by their texts, and texts against rows: the index holds row numbers,
+  // not copies of the texts.
+  struct RowText {
+    using is_transparent = void;
+    const BlockList* list;
+    std::string_view of(size_t row) const { return list->m_rows[row].text; }
+    size_t operator()(size_t row) const { return std::hash<std::string_view>{}(of(row)); }
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    bool operator()(size_t a, size_t b) const { return of(a) == of(b); }
+    bool operator()(size_t row, std::string_view text) const { return of(row) == text; }
+    bool operator()(std::string_view text, size_t row) const { return text == of(row); }
+  };
+
   std::vector<BlockRow> m_rows;
-  // Text → first row with it. Kept while rows are only appended; dropped on any other change and
-  // rebuilt at the next lookup, so the answer is always the first row from the top.
-  std::unordered_map<std::string, size_t> m_firstRowByText;
-  bool m_indexValid = true;
+  // The first row of each text. Built at the first lookup (a scan without the duplicate filter never
+  // needs it), kept while rows are only appended, dropped on any other change and rebuilt at the
+  // next lookup, so the answer is always the first row from the top.
+  std::unordered_set<size_t, RowText, RowText> m_firstRowByText{0, RowText{this}, RowText{this}};
+  bool m_indexValid = false;
   std::optional<size_t> m_selectedRow;
   int32_t m_duplicateCount = 0;
   BlockListListener* m_listener = nullptr;

@@ -139,26 +139,58 @@ class Scan {
     return false;
   }
 
-  void addGeneralElementTexts(Element element) {
+  // What an element's name makes of it in the scan.
+  enum class Role : uint8_t { Unknown, TextContainer, PageTitle, Comment, Meta, Image, Other };
+
+  static Role roleByName(const Element& element) {
     const std::string tag = element.tagName();
+    if (IsTextContainer(element)) return Role::TextContainer;
+    if (IsPageTitle(element)) return Role::PageTitle;
+    if (tag == "!") return Role::Comment;
+    if (tag == "META") return Role::Meta;
+    if (tag == "IMG") return Role::Image;
+    return Role::Other;
+  }
+
+  // The role depends only on the tag name and whether the element is foreign, so it is worked out
+  // once per name: a page has few names and many elements.
+  Role roleOf(const Element& element) {
+    const html::Node& node = element.document()->node(element.node());
+    const size_t key = 2 * size_t{node.name} + (node.foreign ? 1 : 0);
+    if (key >= m_roles.size()) m_roles.resize(key + 1, Role::Unknown);
+    if (m_roles[key] == Role::Unknown) m_roles[key] = roleByName(element);
+    return m_roles[key];
+  }
+
+  void addGeneralElementTexts(Element element) {
     const bool text = m_settings.ViewText;
+    // A blank text makes no block: AddBlock drops what normalises to nothing.
     auto addIfNotBlank = [&](Adjacent where) {
-      std::string adjacent = element.adjacentText(where);
       const BlockSite site = where == Adjacent::AfterBegin ? BlockSite::TextAfterStart : BlockSite::TextAfterEnd;
-      if (!trimControlAndSpace(adjacent).empty()) add(element, adjacent, site, BlockClass::RunningText);
+      add(element, element.adjacentText(where), site, BlockClass::RunningText);
     };
-    if (IsTextContainer(element) && text) {
-      addIfNotBlank(Adjacent::AfterBegin);
-      addIfNotBlank(Adjacent::AfterEnd);
-    } else if (IsPageTitle(element) && text) {
-      add(element, element.innerText(), BlockSite::PageTitle, BlockClass::RunningText);
-    } else if (tag == "!" && text) {
-      addIfNotBlank(Adjacent::AfterEnd);
-    } else if (tag == "META" && m_settings.ViewMeta) {
-      add(element, element.content(), BlockSite::MetaContent, BlockClass::HeaderEntry);
-    } else if (tag == "IMG") {
-      if (m_settings.ViewImages) add(element, element.alt(), BlockSite::ImageAlt, BlockClass::ImageCaption);
-      if (text) addIfNotBlank(Adjacent::AfterEnd);
+    switch (roleOf(element)) {
+      case Role::TextContainer:
+        if (!text) break;
+        addIfNotBlank(Adjacent::AfterBegin);
+        addIfNotBlank(Adjacent::AfterEnd);
+        break;
+      case Role::PageTitle:
+        if (text) add(element, element.innerText(), BlockSite::PageTitle, BlockClass::RunningText);
+        break;
+      case Role::Comment:
+        if (text) addIfNotBlank(Adjacent::AfterEnd);
+        break;
+      case Role::Meta:
+        if (m_settings.ViewMeta) add(element, element.content(), BlockSite::MetaContent, BlockClass::HeaderEntry);
+        break;
+      case Role::Image:
+        if (m_settings.ViewImages) add(element, element.alt(), BlockSite::ImageAlt, BlockClass::ImageCaption);
+        if (text) addIfNotBlank(Adjacent::AfterEnd);
+        break;
+      case Role::Unknown:
+      case Role::Other:
+        break;
     }
   }
 
@@ -185,6 +217,7 @@ class Scan {
   BlockList& m_list;
   BrowserView& m_browser;
   const settings::TGlobalVars& m_settings;
+  std::vector<Role> m_roles;  // by tag name index, twice: HTML, then foreign
 };
 
 }  // namespace
@@ -193,8 +226,11 @@ bool ScanDocument(BlockList& list, BrowserView& browser, const settings::TGlobal
   list.clear();
   list.setDuplicateCount(0);
   bool result = true;
-  if (html::Document* document = browser.currentDocument())
+  if (html::Document* document = browser.currentDocument()) {
+    // Most pages list fewer rows than they have elements; room that stays unused is never touched.
+    list.reserve(document->length());
     result = Scan(list, browser, settings).run(*document);
+  }
   if (list.listener()) list.listener()->scanFinished(list);
   return result;
 }
@@ -206,14 +242,14 @@ void AddBlock(BlockList& list, BrowserView& browser, Element element, std::strin
                                                                              : ScriptStringKind::None;
   std::string normalized = normalizeBlockText(text, scriptKind);
   if (normalized.empty()) return;
-  auto tag = std::make_unique<TTag>();
-  tag->ElementID = element.uniqueID();
-  tag->Inner = place.site != BlockSite::TextAfterEnd;
-  tag->TagName = element.tagName();
-  tag->Browser = &browser;
-  tag->ScriptKind = scriptKind;
-  tag->Occurrence = place.occurrence;
-  tag->AttrName = std::string(place.attrName);
+  TTag tag;
+  tag.ElementID = element.uniqueID();
+  tag.Inner = place.site != BlockSite::TextAfterEnd;
+  tag.TagName = element.tagName();
+  tag.Browser = &browser;
+  tag.ScriptKind = scriptKind;
+  tag.Occurrence = place.occurrence;
+  tag.AttrName = std::string(place.attrName);
   if (settings.ItemsFilter) {
     if (TDuplTags* group = list.FindGroupByText(normalized)) {
       list.setDuplicateCount(list.duplicateCount() + 1);

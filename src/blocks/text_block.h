@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,17 +39,17 @@ struct TTag {
 // The blocks of one row of the block list and the row's current text. Owns its blocks.
 class TDuplTags {
  public:
-  // Appends the block; the group takes ownership.
-  void AddTag(std::unique_ptr<TTag> tag) { m_tags.push_back(std::move(tag)); }
+  // Appends the block. References to the group's blocks stay valid until the next AddTag.
+  void AddTag(TTag tag) { m_tags.push_back(std::move(tag)); }
   // The block at a 0-based index (which must be below Count()).
-  TTag& GetTag(size_t index) const { return *m_tags[index]; }
+  const TTag& GetTag(size_t index) const { return m_tags[index]; }
   size_t Count() const { return m_tags.size(); }
 
   std::string Text;               // the normalised text of the blocks, or the text last applied
   BlockList* ListView = nullptr;  // the list that shows the group's row; not owned
 
  private:
-  std::vector<std::unique_ptr<TTag>> m_tags;
+  std::vector<TTag> m_tags;  // held in place: a group of one block costs one allocation
 };
 
 // True when the tag name, in any case, is one of the text containers whose leading and trailing

@@ -10,18 +10,18 @@ std::string_view trimControlAndSpace(std::string_view text) {
 }
 
 std::string normalizeBlockText(std::string_view text, ScriptStringKind kind) {
-  if (kind != ScriptStringKind::None) return std::string(trimControlAndSpace(text));
+  // Trimming first gives the same text: the bytes of a no-break space and of "&nbsp" are no blanks.
+  text = trimControlAndSpace(text);
+  if (kind != ScriptStringKind::None) return std::string(text);
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
-      out += "&nbsp";
-      ++i;
-    } else {
-      out += text[i];
-    }
+  for (size_t start = 0;;) {
+    const size_t space = text.find("\xC2\xA0", start);
+    out.append(text, start, space == std::string_view::npos ? std::string_view::npos : space - start);
+    if (space == std::string_view::npos) return out;
+    out += "&nbsp";
+    start = space + 2;
   }
-  return std::string(trimControlAndSpace(out));
 }
 
 }  // namespace tolvane

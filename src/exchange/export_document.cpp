@@ -2,11 +2,13 @@
 
 #include <deque>
 
-#include "blocks/headless_view.h"
+#include "blocks/browser_view.h"
 #include "blocks/write_back.h"
 #include "exchange/recombine.h"
 #include "exchange/row_line.h"
 #include "exchange/template_encoding.h"
+#include "html/document.h"
+#include "html/trial_edits.h"
 
 namespace tolvane {
 
@@ -15,37 +17,50 @@ ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const s
                             ExportFileNames* written) {
   html::Document* live = browser.currentDocument();
   if (!live) return {};
-  HeadlessView copy;
-  copy.show(live->clone());
 
   ExportResult result;
   BlockTextReader texts;
   const std::unique_ptr<html::Codec> pageEncoding = html::Codec::open(live->encoding());
   std::string text;
-  std::vector<std::string> lines;
-  std::deque<TTag> blocks;  // the blocks, pointed at the copy
+  std::vector<std::pair<size_t, size_t>> lineSpans;  // where each line stands in text
+  std::deque<TTag> redirected;  // copies of blocks that name another view, pointed at this one
   std::vector<BlockWrite> writes;
   const size_t rows = list.rowCount();
   for (size_t r = 0; r < rows; ++r) {
     const TDuplTags& group = *list.row(r).group;
     const size_t k = r + 1;
     const RowLine row = MakeRowLine(group, texts, *pageEncoding);
-    lines.push_back(ExchangeLine(k, row.text, row.carried));
-    text += lines.back() + "\r\n";
+    const size_t lineStart = text.size();
+    text += ExchangeLine(k, row.text, row.carried);
+    lineSpans.emplace_back(lineStart, text.size() - lineStart);
+    text += "\r\n";
     if (row.carried != RowCarried::Whole) result.keptRows.push_back(k);
     for (size_t i : row.carriedBlocks) {
-      blocks.push_back(group.GetTag(i));
-      blocks.back().Browser = &copy;
-      writes.push_back({&blocks.back(), Placeholder(k)});
+      const TTag* block = &group.GetTag(i);
+      if (block->Browser != &browser) {
+        redirected.push_back(*block);
+        redirected.back().Browser = &browser;
+        block = &redirected.back();
+      }
+      writes.push_back({block, Placeholder(k)});
     }
     if (progress) progress(k, rows);
   }
-  DefineTexts(writes);
 
-  std::string page = WithCrLfLineEnds(copy.currentDocument()->templateText());
-  const std::vector<std::string_view> lineViews(lines.begin(), lines.end());
+  std::string page;
+  {
+    // The placeholders are written into the live page only for as long as it takes to write it out.
+    html::TrialEdits trial(*live);
+    DefineTexts(writes);
+    page = live->templateText();
+  }
+  writes = {};
+  page = WithCrLfLineEnds(page);
+  std::vector<std::string_view> lines;
+  lines.reserve(lineSpans.size());
+  for (const auto& [start, size] : lineSpans) lines.push_back(std::string_view(text).substr(start, size));
   const std::optional<TemplateEncoding> encoding =
-      TemplateEncodingFor(live->encoding(), Recombine(page, lineViews));
+      TemplateEncodingFor(live->encoding(), Recombine(page, lines));
   if (encoding) page.insert(0, TemplateEncodingLine(*encoding));
 
   ExportFileNames files = ExportFileNamesFor(exportFolder, pagePath);

@@ -29,7 +29,7 @@ struct ExportResult {
 // pagePath inside exportFolder. Each line is written from what its blocks hold now, so that the
 // import gives the page back; a row it cannot carry is marked in its line and listed in the result.
 // The template starts with a line that records the page's encoding where the import could not tell
-// it otherwise. Works on a copy of the live document: the page shown, its unsaved edits and its
+// it otherwise. The live document is left as it was: the page shown, its unsaved edits and its
 // modified flag stay as they are. Both files are UTF-8 with CR LF line ends (bytes the page's
 // encoding does not define stay in the template as they are), and are replaced together or not
 // at all. A page without document writes nothing. On failure the message names

@@ -37,6 +37,12 @@ class ChunkedVector {
   const T& operator[](size_t i) const { return m_chunks[i >> ChunkBits].get()[i & (kChunkSize - 1)]; }
   T& back() { return (*this)[m_size - 1]; }
 
+  // Drops the elements from size on (size must not exceed size()), and the chunks they leave empty.
+  void shrink(size_t size) {
+    m_size = size;
+    m_chunks.resize((size + kChunkSize - 1) >> ChunkBits);
+  }
+
   void push_back(const T& value) {
     if ((m_size & (kChunkSize - 1)) == 0)
       m_chunks.emplace_back(static_cast<T*>(::operator new(sizeof(T) * kChunkSize)));

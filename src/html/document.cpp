@@ -7,6 +7,7 @@
 #include "html/edit_journal.h"
 #include "html/serializer.h"
 #include "html/tree_builder.h"
+#include "html/trial_edits.h"
 
 namespace tolvane::html {
 namespace {
@@ -167,6 +168,7 @@ void Document::setText(NodeId text, std::string_view value) {
   if (before == value) return;
   m_edited = true;
   if (m_journal) m_journal->textChanged(text, before);
+  if (m_trial) m_trial->textEditChanging(text);
   if (sourceTextOf(n) == value) {
     n.edit = -1;  // back to what the source says: its bytes are written again as they were
     return;
@@ -195,6 +197,11 @@ NodeId Document::insertText(NodeId parent, NodeId next, uint32_t where, std::str
   n.parent = parent;
   n.nextSibling = next;
   n.previousSibling = next == kNoNode ? m_nodes[parent].lastChild : m_nodes[next].previousSibling;
+  if (m_trial) {
+    m_trial->nodeChanging(parent);
+    if (n.previousSibling != kNoNode) m_trial->nodeChanging(n.previousSibling);
+    if (next != kNoNode) m_trial->nodeChanging(next);
+  }
   NodeId id = appendNode(n);
   Node& inserted = m_nodes[id];
   if (inserted.previousSibling != kNoNode)

@@ -23,6 +23,7 @@ namespace tolvane::html {
 class TreeBuilderRun;
 class Serializer;
 class EditJournal;
+class TrialEdits;
 
 class Document {
  public:
@@ -53,6 +54,8 @@ class Document {
 
   // The whole page in its own encoding: its source where untouched, edits written in.
   std::string markup() const;
+  // The page's bytes as they were read: what markup() gives while the page is not edited().
+  std::string_view bytes() const { return m_bytes; }
   // The whole page as UTF-8 program text, without a byte order mark.
   std::string markupText() const;
   // As markupText, but bytes that the page's encoding does not define (or invalid UTF-8 in a UTF-8
@@ -88,6 +91,7 @@ class Document {
   friend class TextRange;
   friend class TreeBuilderRun;
   friend class Serializer;
+  friend class TrialEdits;
 
   struct TagName {
     std::string lower, upper;
@@ -134,6 +138,7 @@ class Document {
   bool m_edited = false;
   Selection m_selection;
   EditJournal* m_journal = nullptr;
+  TrialEdits* m_trial = nullptr;  // set while edits are to be undone (see TrialEdits)
 };
 
 }  // namespace tolvane::html

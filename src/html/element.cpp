@@ -5,6 +5,7 @@
 #include "html/edit_journal.h"
 #include "html/serializer.h"
 #include "html/tag_traits.h"
+#include "html/trial_edits.h"
 
 namespace tolvane::html {
 namespace {
@@ -50,7 +51,7 @@ ElementKind Element::kind() const {
   const Node* n = get();
   if (!n) return ElementKind::Undefined;
   if (n->type == NodeType::Comment || n->foreign) return ElementKind::General;
-  const std::string& name = m_document->lowerName(*n);
+  const std::string_view name = m_document->lowerName(*n);  // a view compares lengths first
   if (name == "script") return ElementKind::Script;
   if (name == "input") return ElementKind::Input;
   if (name == "br") return ElementKind::LineBreak;
@@ -173,6 +174,7 @@ bool Element::setAttribute(std::string_view name, std::string_view value) {
   const std::optional<std::string> before = attribute(name);
   if (before == value) return true;  // nothing changes: no edit
   std::string_view source = m_document->source();
+  if (TrialEdits* trial = m_document->m_trial) trial->nodeChanging(m_node);
   Node& node = m_document->m_nodes[m_node];
   node.attributesEdited = true;
   m_document->m_edited = true;
@@ -180,6 +182,7 @@ bool Element::setAttribute(std::string_view name, std::string_view value) {
   for (uint32_t i = n->firstAttribute; i < n->firstAttribute + n->attributeCount; ++i) {
     const Attribute& a = m_document->m_attributes[i];
     if (equalsIgnoringAsciiCase(a.name.in(source), name)) {
+      if (TrialEdits* trial = m_document->m_trial) trial->attributeEditChanging(i);
       // The value the source already holds keeps the source's spelling.
       if (decodeText(a.value.in(source), TextKind::AttributeValue, &m_document->sourceCodec()) == value)
         m_document->m_attributeEdits.erase(i);
@@ -188,6 +191,7 @@ bool Element::setAttribute(std::string_view name, std::string_view value) {
       return true;
     }
   }
+  if (TrialEdits* trial = m_document->m_trial) trial->addedAttributesChanging(m_node);
   auto& added = m_document->m_addedAttributes[m_node];
   for (auto& a : added) {
     if (equalsIgnoringAsciiCase(a.name, name)) {

@@ -1,6 +1,8 @@
 #include "html/tree_builder.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -25,13 +27,17 @@ uint32_t leadingSpace(std::string_view text) {
 
 enum class Scope { Default, ListItem, Button, Table };
 
+constexpr size_t kNameCacheSize = 64;
+
 }  // namespace
 
 // The builder's working state; the public face is TreeBuilder::build.
 class TreeBuilderRun {
  public:
   TreeBuilderRun(Document& document, uint32_t start)
-      : m_doc(document), m_tokenizer(document.m_source, start), m_start(start) {}
+      : m_doc(document), m_tokenizer(document.m_source, start), m_start(start) {
+    m_nameCache.fill(std::numeric_limits<uint32_t>::max());
+  }
 
   void run();
 
@@ -81,13 +87,21 @@ class TreeBuilderRun {
   std::vector<NodeId> m_open;         // the stack of open elements, the document node at the bottom
   std::vector<uint32_t> m_traits;     // by name index
   std::vector<uint32_t> m_openCount;  // open elements per name index, to skip hopeless searches
+  std::array<uint32_t, kNameCacheSize> m_nameCache;  // name indexes; beyond m_traits while empty
   NodeId m_head = kNoNode;
   NodeId m_body = kNoNode;
   uint32_t m_commentName = 0;
 };
 
 uint32_t TreeBuilderRun::intern(std::string_view lowerName) {
+  // A page repeats a few names in most of its tags: a small cache, checked by comparing the name,
+  // spares hashing it for the name table.
+  const size_t slot =
+      lowerName.empty() ? 0 : (lowerName.size() * 31 + lowerName.front() * 7 + lowerName.back()) % kNameCacheSize;
+  const uint32_t cached = m_nameCache[slot];
+  if (cached < m_traits.size() && m_doc.m_names[cached].lower == lowerName) return cached;
   uint32_t id = m_doc.internName(lowerName);
+  m_nameCache[slot] = id;
   if (id >= m_traits.size()) {
     m_traits.resize(id + 1, 0);
     m_openCount.resize(id + 1, 0);
@@ -287,7 +301,9 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
   uint32_t name = intern(token.name);
   uint32_t traits = m_traits[name];
   uint32_t at = token.range.begin;
-  const bool isHtml = token.name == "html";
+  // Compared as a view: its length first, so most comparisons stop before the letters.
+  const std::string_view tag = token.name;
+  const bool isHtml = tag == "html";
   if (isHtml && m_doc.m_html == kNoNode) {
     m_doc.m_html = createElement(name, token.range, at, false);
     copyAttributes(m_doc.m_html, token);
@@ -295,11 +311,11 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
     m_mode = Mode::BeforeHead;
     return;
   }
-  if (isHtml || (token.name == "head" && m_head != kNoNode) ||
-      ((token.name == "body" || token.name == "frameset") && m_body != kNoNode))
+  if (isHtml || (tag == "head" && m_head != kNoNode) ||
+      ((tag == "body" || tag == "frameset") && m_body != kNoNode))
     return;  // a repeated root tag stays in the source as ignored markup
   ensureHtml(at);
-  if (m_mode == Mode::BeforeHead && token.name == "head") {
+  if (m_mode == Mode::BeforeHead && tag == "head") {
     m_head = createElement(name, token.range, at, false);
     copyAttributes(m_head, token);
     push(m_head);
@@ -315,7 +331,7 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
     closeHead(at);
   }
   if (m_mode == Mode::AfterHead) {
-    if (token.name == "body" || token.name == "frameset") {
+    if (tag == "body" || tag == "frameset") {
       m_body = createElement(name, token.range, at, false);
       copyAttributes(m_body, token);
       push(m_body);
@@ -330,9 +346,9 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
   }
 
   const bool foreign = inForeignContent();
-  if (foreign && ((traits & kBreaksOutOfForeign) || (token.name == "font" && fontBreaksOut(token)))) {
+  if (foreign && ((traits & kBreaksOutOfForeign) || (tag == "font" && fontBreaksOut(token)))) {
     while (m_open.size() > 1 && inForeignContent()) popCurrent();
-  } else if (foreign || token.name == "svg" || token.name == "math") {
+  } else if (foreign || tag == "svg" || tag == "math") {
     NodeId id = createElement(name, token.range, at, true);
     copyAttributes(id, token);
     if (!token.selfClosing) push(id);
@@ -354,7 +370,7 @@ bool TreeBuilderRun::fontBreaksOut(const Token& token) const {
 // The implied end tags that a start tag causes in the body.
 void TreeBuilderRun::closeForStartTag(uint32_t name) {
   const uint32_t traits = m_traits[name];
-  const std::string& tag = m_doc.m_names[name].lower;
+  const std::string_view tag = m_doc.m_names[name].lower;
   auto closeParagraph = [&] {
     if (auto p = findInScope(intern("p"), Scope::Button)) popThrough(*p, nullptr);
   };
@@ -440,7 +456,7 @@ void TreeBuilderRun::insertHtmlElement(const Token& token, uint32_t name) {
 
 void TreeBuilderRun::handleEndTag(const Token& token) {
   uint32_t name = intern(token.name);
-  const std::string& tag = token.name;
+  const std::string_view tag = token.name;
   uint32_t at = token.range.begin;
   if (m_mode != Mode::InBody) {
     const bool structural = tag == "head" || tag == "body" || tag == "html" || tag == "br";
@@ -470,7 +486,7 @@ void TreeBuilderRun::handleEndTag(const Token& token) {
 }
 
 void TreeBuilderRun::handleEndTagInBody(const Token& token, uint32_t name) {
-  const std::string& tag = token.name;
+  const std::string_view tag = token.name;
   const uint32_t traits = m_traits[name];
   uint32_t at = token.range.begin;
 

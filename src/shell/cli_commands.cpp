@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -115,28 +116,23 @@ bool applyViewList(const std::string& list, settings::TGlobalVars& vars) {
   return true;
 }
 
-// Row texts on one line: backslash, tab, CR and LF written as escapes.
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      default:
-        out += c;
-    }
+// Appends a row text on one line: backslash, tab, CR and LF written as escapes.
+void appendEscaped(std::string& out, std::string_view text) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\\' && c != '\t' && c != '\r' && c != '\n') continue;
+    out.append(text, start, i - start);
+    out += '\\';
+    out += c == '\t' ? 't' : c == '\r' ? 'r' : c == '\n' ? 'n' : '\\';
+    start = i + 1;
   }
-  return out;
+  out.append(text, start);
+}
+
+void appendNumber(std::string& out, int64_t number) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
 int usage(std::ostream& err) {
@@ -159,23 +155,40 @@ std::optional<settings::TGlobalVars> scanSettings(const Options& options, const 
   return vars;
 }
 
-int blocks(const Options& options, const settings::TGlobalVars& vars, HeadlessView& view, std::ostream& out,
-           std::ostream& err) {
-  BlockList list;
+int blocks(const Options& options, const settings::TGlobalVars& vars, HeadlessView& view, BlockList& list,
+           std::ostream& out, std::ostream& err) {
   ScanDocument(list, view, vars);
+  // The rows are written in blocks of lines: a stream insertion per field costs more than the scan,
+  // and a buffer as large as the whole output costs its fresh memory.
+  constexpr size_t kBlockSize = 1 << 16;
+  std::string lines;
+  lines.reserve(2 * kBlockSize);
   for (size_t r = 0; r < list.rowCount(); ++r) {
+    if (lines.size() >= kBlockSize) {
+      out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+      lines.clear();
+    }
     const BlockRow& row = list.row(r);
     if (!options.tags) {
-      out << static_cast<int>(row.icon) << '\t' << row.group->Count() << '\t' << escaped(row.text) << '\n';
+      appendNumber(lines, static_cast<int>(row.icon));
+      lines += '\t';
+      appendNumber(lines, static_cast<int64_t>(row.group->Count()));
+      lines += '\t';
+      appendEscaped(lines, row.text);
+      lines += '\n';
       continue;
     }
     for (size_t b = 0; b < row.group->Count(); ++b) {
       const TTag& tag = row.group->GetTag(b);
-      out << r + 1 << '\t' << tag.TagName << '\t' << (tag.Inner ? 1 : 0) << '\t'
-          << static_cast<int>(tag.ScriptKind) << '\t' << tag.Occurrence << '\t'
-          << (tag.AttrName.empty() ? "-" : tag.AttrName) << '\n';
+      appendNumber(lines, static_cast<int64_t>(r + 1));
+      lines.append("\t").append(tag.TagName).append(tag.Inner ? "\t1\t" : "\t0\t");
+      appendNumber(lines, static_cast<int>(tag.ScriptKind));
+      lines += '\t';
+      appendNumber(lines, tag.Occurrence);
+      lines.append("\t").append(tag.AttrName.empty() ? "-" : tag.AttrName).append("\n");
     }
   }
+  out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
   using settings::Language;
   using settings::MessageText;
   err << MessageText("ResBlockCount", Language::English) << ": " << list.rowCount() << "\n"
@@ -192,8 +205,8 @@ int save(DocumentState& state, HeadlessView& view, std::ostream& err) {
   return 0;
 }
 
-int apply(const Options& options, settings::TGlobalVars vars, HeadlessView& view, std::ostream& err) {
-  BlockList list;
+int apply(const Options& options, settings::TGlobalVars vars, HeadlessView& view, BlockList& list,
+          std::ostream& err) {
   ScanDocument(list, view, vars);
   const std::string& rowArgument = options.positional[1];
   size_t row = 0;
@@ -229,9 +242,8 @@ int pageCommand(const Options& options, Document& page, std::ostream& out) {
 
 }  // namespace
 
-int exportPage(const Options& options, const settings::TGlobalVars& vars, HeadlessView& view,
+int exportPage(const Options& options, const settings::TGlobalVars& vars, HeadlessView& view, BlockList& list,
                std::ostream& out, std::ostream& err) {
-  BlockList list;
   ScanDocument(list, view, vars);
   std::string folder = vars.ExportFolder;
   if (options.out) folder = options.out->ends_with('/') ? *options.out : *options.out + "/";
@@ -262,8 +274,35 @@ int importPage(const Options& options, std::ostream& err) {
   return 2;
 }
 
+namespace {
+
+// The page a command works on and its rows.
+struct Session {
+  HeadlessView view;
+  BlockList list;
+};
+
+int runOnPage(const Options& options, const std::optional<settings::TGlobalVars>& vars, Session& session,
+              std::ostream& out, std::ostream& err) {
+  HeadlessView& view = session.view;
+  if (FileStatus status = view.navigate(options.positional[0]); !status) {
+    err << status.error << "\n";
+    return 2;
+  }
+  if (options.command == "blocks") return blocks(options, *vars, view, session.list, out, err);
+  if (options.command == "apply") return apply(options, *vars, view, session.list, err);
+  if (options.command == "export") return exportPage(options, *vars, view, session.list, out, err);
+  if (options.command == "save") {
+    DocumentState state{options.positional[1], false};
+    return save(state, view, err);
+  }
+  return pageCommand(options, *view.currentDocument(), out);
+}
+
+}  // namespace
+
 int run(const std::vector<std::string>& args, const std::string& programPath, std::ostream& out,
-        std::ostream& err) {
+        std::ostream& err, Teardown teardown) {
   std::optional<Options> options = parse(args);
   if (!options) return usage(err);
   if (options->command == "import") return importPage(*options, err);
@@ -272,19 +311,10 @@ int run(const std::vector<std::string>& args, const std::string& programPath, st
     vars = scanSettings(*options, programPath, err);
     if (!vars) return usage(err);
   }
-  HeadlessView view;
-  if (FileStatus status = view.navigate(options->positional[0]); !status) {
-    err << status.error << "\n";
-    return 2;
-  }
-  if (options->command == "blocks") return blocks(*options, *vars, view, out, err);
-  if (options->command == "apply") return apply(*options, *vars, view, err);
-  if (options->command == "export") return exportPage(*options, *vars, view, out, err);
-  if (options->command == "save") {
-    DocumentState state{options->positional[1], false};
-    return save(state, view, err);
-  }
-  return pageCommand(*options, *view.currentDocument(), out);
+  auto session = std::make_unique<Session>();
+  const int code = runOnPage(*options, vars, *session, out, err);
+  if (teardown == Teardown::LeaveToProcessExit) static_cast<void>(session.release());
+  return code;
 }
 
 }  // namespace tolvane::cli

@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   return tolvane::cli::run(std::vector<std::string>(argv + 1, argv + argc), error ? argv[0] : self.string(),
-                           std::cout, std::cerr);
+                           std::cout, std::cerr, tolvane::cli::Teardown::LeaveToProcessExit);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "blocks/block_text.h"
@@ -58,6 +59,32 @@ TEST(ReadBlockText, UntrimmedAndNothingWhereNoTextIs) {
   EXPECT_EQ(ReadBlockText(block("SCRIPT", true)), std::nullopt);
   EXPECT_EQ(ReadBlockText(block("INPUT", true)), "Go");
   EXPECT_EQ(ReadBlockText(TTag{"tv_id999", true, "P", ScriptStringKind::None, 0, {}, &view}), std::nullopt);
+}
+
+// The one-pass normalisation against the plain one: no-break spaces spelt "&nbsp" in page text,
+// then control characters and spaces trimmed at both ends.
+TEST(NormalizeBlockText, AgreesWithReplacingThenTrimming) {
+  auto reference = [](std::string_view text, ScriptStringKind kind) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (kind == ScriptStringKind::None && text.substr(i, 2) == "\xC2\xA0") {
+        out += "&nbsp";
+        ++i;
+      } else {
+        out += text[i];
+      }
+    }
+    return std::string(trimControlAndSpace(out));
+  };
+  constexpr char kAlphabet[] = {' ', '\t', '\n', '\x01', '\x7F', 'a', '&', '\xC2', '\xA0', '\xC3'};
+  std::mt19937 random(11);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % 9, ' ');
+    for (char& c : text) c = kAlphabet[random() % sizeof kAlphabet];
+    for (ScriptStringKind kind :
+         {ScriptStringKind::None, ScriptStringKind::ScriptCode, ScriptStringKind::EventAttribute})
+      ASSERT_EQ(normalizeBlockText(text, kind), reference(text, kind)) << ::testing::PrintToString(text);
+  }
 }
 
 }  // namespace

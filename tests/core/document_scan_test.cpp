@@ -175,36 +175,41 @@ TEST(BlockList, FindGroupByTextGivesTheFirstRowAlsoAfterChanges) {
   EXPECT_EQ(list.FindGroupByText("z"), list.row(3).group.get());
 }
 
-// The index must answer as the plain search from the top does, whatever happened to the rows.
+// The index must answer as the plain search from the top does, whatever happened to the rows,
+// whether it was asked after every change or first after a run of them (it is built lazily).
 TEST(BlockList, FindGroupByTextAgreesWithALinearSearch) {
-  std::mt19937 random(7);
-  BlockList list;
-  auto linear = [&](const std::string& text) -> TDuplTags* {
-    for (const BlockRow& row : list.rows())
-      if (row.text == text) return row.group.get();
-    return nullptr;
-  };
-  for (int step = 0; step < 5000; ++step) {
-    std::string text(1, static_cast<char>('a' + random() % 12));
-    switch (random() % 8) {
-      case 0:
-        if (list.rowCount()) list.setRowText(random() % list.rowCount(), text);
-        break;
-      case 1: {
-        std::vector<size_t> order(list.rowCount());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::shuffle(order.begin(), order.end(), random);
-        list.reorder(order);
-        break;
+  for (const int probeEvery : {1, 9}) {
+    SCOPED_TRACE(probeEvery);
+    std::mt19937 random(7);
+    BlockList list;
+    auto linear = [&](const std::string& text) -> TDuplTags* {
+      for (const BlockRow& row : list.rows())
+        if (row.text == text) return row.group.get();
+      return nullptr;
+    };
+    for (int step = 0; step < 5000; ++step) {
+      std::string text(1, static_cast<char>('a' + random() % 12));
+      switch (random() % 8) {
+        case 0:
+          if (list.rowCount()) list.setRowText(random() % list.rowCount(), text);
+          break;
+        case 1: {
+          std::vector<size_t> order(list.rowCount());
+          for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+          std::shuffle(order.begin(), order.end(), random);
+          list.reorder(order);
+          break;
+        }
+        case 2:
+          if (random() % 50 == 0) list.clear();
+          break;
+        default:
+          list.addRow(BlockClass::RunningText, text, std::make_unique<TDuplTags>());
       }
-      case 2:
-        if (random() % 50 == 0) list.clear();
-        break;
-      default:
-        list.addRow(BlockClass::RunningText, text, std::make_unique<TDuplTags>());
+      if (step % probeEvery != 0) continue;
+      std::string probe(1, static_cast<char>('a' + random() % 13));
+      ASSERT_EQ(list.FindGroupByText(probe), linear(probe)) << "step " << step;
     }
-    std::string probe(1, static_cast<char>('a' + random() % 13));
-    ASSERT_EQ(list.FindGroupByText(probe), linear(probe)) << "step " << step;
   }
 }
 

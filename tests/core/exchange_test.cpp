@@ -9,6 +9,8 @@
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
 #include "exchange/recombine.h"
+#include "html/edit_journal.h"
+#include "html/text_range.h"
 #include "support/outline.h"
 
 namespace tolvane {
@@ -79,6 +81,41 @@ TEST_F(ExchangeTest, ExportWritesNumberedLinesAndATemplateWithPlaceholders) {
   // The live page is left as it was.
   EXPECT_EQ(view.currentDocument()->markup(), page);
   EXPECT_FALSE(view.currentDocument()->edited());
+}
+
+// The export writes its placeholders into the live page only while it writes the template: the
+// page's unsaved edits, its modified flag, its selection and the edits its browser has not shown
+// yet are as they were, and a second export gives the same files.
+TEST_F(ExchangeTest, ExportLeavesAnEditedLivePageAsItWas) {
+  const std::string page =
+      "<title>Hello</title><p>One</p><p>Two<b>bold</b></p><img alt=Sun><script>x='s'</script>"
+      "<a onclick=\"f('go')\">link</a>";
+  view.show(html::Document::fromBytes(page));
+  html::Document& live = *view.currentDocument();
+  html::EditJournal journal;
+  live.setEditJournal(&journal);
+  testing::first(live, "P").replaceAdjacentText(html::Adjacent::AfterBegin, "Uno");
+  testing::first(live, "IMG").setAlt("Sol");
+  html::TextRange range = live.createRange();
+  ASSERT_TRUE(range.moveToAdjacentText(testing::first(live, "B"), html::Adjacent::AfterBegin));
+  range.select();
+  const std::string markup = live.markup();
+  const html::Selection selection = live.selection();
+  const size_t journalTexts = journal.changes(live).texts.size();
+  settings = testing::allViews(false);
+  ScanDocument(list, view, settings);
+  ExportFileNames files;
+  ASSERT_TRUE(ExportDocument(list, view, "/site/hello.html", folder(), {}, &files));
+  const std::string text = read(files.textFile), templateText = read(files.templateFile);
+  EXPECT_NE(templateText.find("<p>%%_2_%%</p>"), std::string::npos) << templateText;
+  EXPECT_EQ(live.markup(), markup);
+  EXPECT_TRUE(live.edited());
+  EXPECT_EQ(live.selection(), selection);
+  EXPECT_EQ(journal.changes(live).texts.size(), journalTexts);
+  EXPECT_EQ(journal.changes(live).attributes.size(), 1u);
+  ASSERT_TRUE(ExportDocument(list, view, "/site/hello.html", folder(), {}, &files));
+  EXPECT_EQ(read(files.textFile), text);
+  EXPECT_EQ(read(files.templateFile), templateText);
 }
 
 TEST_F(ExchangeTest, DuplicatesShareALineWithTheFilterOnly) {

@@ -66,5 +66,31 @@ TEST_F(SaveCurrentDocumentTest, WritesWhatTheViewHoldsAnEmptyPageToo) {
   }
 }
 
+// The file holds the page's markup, edited or not, in the page's own encoding; an unedited page
+// is its bytes as they were read.
+TEST_F(SaveCurrentDocumentTest, WritesThePagesMarkupEditedOrNot) {
+  for (const auto& entry : fs::directory_iterator(TOLVANE_FIXTURES)) {
+    if (entry.path().extension() != ".html") continue;
+    std::string original;
+    ASSERT_TRUE(readFileBytes(entry.path().string(), original));
+    for (const bool edit : {false, true}) {
+      SCOPED_TRACE(entry.path().filename().string() + (edit ? " edited" : " unedited"));
+      HeadlessView view;
+      view.show(html::Document::fromBytes(original));
+      html::Document& page = *view.currentDocument();
+      bool edited = false;
+      for (size_t i = 0; edit && !edited && i < page.length(); ++i)
+        edited = page.item(i).setAttribute("lang", "\xC3\xA9");  // the first element with a start tag
+      ASSERT_EQ(edited, edit);
+      DocumentState state{(m_folder / "saved.html").string(), true};
+      ASSERT_TRUE(SaveCurrentDocument(view, state));
+      std::string saved;
+      ASSERT_TRUE(readFileBytes(state.CurrentFileName, saved));
+      EXPECT_EQ(saved, page.markup());
+      EXPECT_EQ(saved == original, !edit);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/ascii.h"
 #include "support/outline.h"
 
 namespace tolvane::html {
@@ -99,6 +100,31 @@ TEST(TreeBuilder, DeepNestingLoads) {
   page += "x";
   auto doc = load(page);
   EXPECT_EQ(doc->length(), 3u + 200000u);
+  EXPECT_EQ(doc->markup(), page);
+}
+
+// Many names, in an order that makes every tag differ from the one before, and names that share
+// their length and their first and last letters: each element still gets its own name, and every
+// end tag closes the element it names.
+TEST(TreeBuilder, ManyTagNamesKeepTheirOwnNames) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 300; ++i) names.push_back("x" + std::to_string(i) + "-" + std::string(i % 3, 'q') + "y");
+  for (char c = 'a'; c <= 'z'; ++c) names.push_back(std::string("m") + c + "n");
+  std::string page, expected;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string& name = names[pass ? names.size() - 1 - i : (i * 7) % names.size()];
+      page += "<" + name + ">t</" + name + ">";
+      expected += asciiUpperCopy(name) + " ";
+    }
+  }
+  auto doc = load(page);
+  std::string got;
+  for (size_t i = 0; i < doc->length(); ++i) {
+    const std::string tag = doc->item(i).tagName();
+    if (tag != "HTML" && tag != "HEAD" && tag != "BODY") got += tag + " ";
+  }
+  EXPECT_EQ(got, expected);
   EXPECT_EQ(doc->markup(), page);
 }
 

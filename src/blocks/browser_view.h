@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,21 @@ class BrowserView {
   virtual ~BrowserView() = default;
   // The page the view holds, or nullptr when none is loaded.
   virtual html::Document* currentDocument() = 0;
-  // Loads the page file and tells the listeners; on failure the view holds no page and the status
-  // names the file and the reason.
-  virtual FileStatus navigate(const std::string& path) = 0;
+  // Loads the page file and shows it (see loadDocument); on failure the view holds no page and the
+  // status names the file and the reason.
+  FileStatus navigate(const std::string& path);
 
   void addListener(BrowserViewListener* listener) { m_listeners.push_back(listener); }
   void removeListener(BrowserViewListener* listener) { std::erase(m_listeners, listener); }
 
  protected:
+  // The one page-load sequence of every view: the listeners hear downloadBegin, the view takes
+  // the document (nullptr: none; path is its file, empty for a page built in memory), then they
+  // hear titleChange (an empty title without a page) and, with a page, documentComplete.
+  void loadDocument(const std::string& path, std::unique_ptr<html::Document> document);
+  // Takes the page to show, or none.
+  virtual void takeDocument(const std::string& path, std::unique_ptr<html::Document> document) = 0;
+
   template <typename Call>
   void notify(Call call) {
     for (BrowserViewListener* listener : std::vector<BrowserViewListener*>(m_listeners)) call(*listener);

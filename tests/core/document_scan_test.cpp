@@ -230,13 +230,14 @@ TEST(HeadlessView, RaisesTheLoadNotificationsInOrder) {
             "begin title(Gr\xC3\xBC\xC3\x9F"
             "e aus K\xC3\xB6ln) complete ");
   recorder.events.clear();
+  // A page that cannot be read leaves the view empty, with an empty title, as in the web view.
   FileStatus missing = view.navigate("/nonexistent.html");
   EXPECT_FALSE(missing);
-  EXPECT_EQ(recorder.events, "begin ");
+  EXPECT_EQ(recorder.events, "begin title() ");
   EXPECT_EQ(view.currentDocument(), nullptr);
   view.removeListener(&recorder);
   view.show(html::Document::fromBytes("<p>x"));
-  EXPECT_EQ(recorder.events, "begin ");
+  EXPECT_EQ(recorder.events, "begin title() ");  // a listener removed hears nothing more
 }
 
 TEST(BlockList, CountWords) {

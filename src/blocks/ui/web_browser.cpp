@@ -23,15 +23,9 @@ WebBrowser::~WebBrowser() {
   if (!m_pagePath.isEmpty()) browserProfile().pages->withdraw(m_pagePath);
 }
 
-FileStatus WebBrowser::navigate(const std::string& path) {
-  notify([](BrowserViewListener& l) { l.downloadBegin(); });
-  m_document.reset();
-  std::string bytes;
-  FileStatus status = readFileBytes(path, bytes);
-  if (status) {
-    m_document = html::Document::fromBytes(std::move(bytes));
-    m_document->setEditJournal(&m_journal);
-  }
+void WebBrowser::takeDocument(const std::string& path, std::unique_ptr<html::Document> document) {
+  m_document = std::move(document);
+  if (m_document) m_document->setEditJournal(&m_journal);
 
   if (!m_pagePath.isEmpty()) browserProfile().pages->withdraw(m_pagePath);
   m_pagePath = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
@@ -42,11 +36,6 @@ FileStatus WebBrowser::navigate(const std::string& path) {
   });
   m_scrollToRestore = 0;
   show(pageUrl(m_pagePath));
-
-  const std::string title = m_document ? m_document->title() : std::string();
-  notify([&](BrowserViewListener& l) { l.titleChange(title); });
-  if (m_document) notify([](BrowserViewListener& l) { l.documentComplete(); });
-  return status;
 }
 
 void WebBrowser::refresh() {

@@ -24,7 +24,6 @@ class WebBrowser : public QWebEngineView, public BrowserView {
   ~WebBrowser() override;
 
   html::Document* currentDocument() override { return m_document.get(); }
-  FileStatus navigate(const std::string& path) override;
 
   // Loads the live document again, at the same scroll position, with its selection.
   void refresh();
@@ -39,6 +38,10 @@ class WebBrowser : public QWebEngineView, public BrowserView {
   void runScript(const QString& script, const std::function<void(const QVariant&)>& done);
   // True while the engine has not finished showing the latest navigate() or refresh().
   bool isShowing() const { return m_showing; }
+
+ protected:
+  // Holds the page and has the engine show it, served from memory under its file's path.
+  void takeDocument(const std::string& path, std::unique_ptr<html::Document> document) override;
 
  signals:
   // The engine has shown the document and its selection; selectedText is the view's selection.

@@ -103,9 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(view.currentDocument()->markup() == input, "writing every block's own text back changes no byte");
 
   // The exchange files cannot tell a placeholder from page text that reads like one ("%%_6_%%", or
-  // "%%_" and "_%%" that a block's text joins into one): the import fills both, as the format always
-  // has. Such pages keep the promise above but are left out of the round trip.
-  const std::string text = view.currentDocument()->markupText();
+  // "%%_" and "_%%" that a block's text joins into one, also across NULs, which running text
+  // drops): the import fills both, as the format always has. Such pages keep the promise above
+  // but are left out of the round trip.
+  std::string text = view.currentDocument()->markupText();
+  std::erase(text, '\0');
   if (text.find("%%_") != std::string::npos && text.find("_%%") != std::string::npos) return 0;
   exportThenImport(input, list, view);
   return 0;

@@ -5,7 +5,7 @@
 
 #include "editing/ui/block_icons.h"
 #include "editing/ui/row_filter.h"
-#include "editing/ui/row_order.h"
+#include "editing/row_order.h"
 
 namespace tolvane::ui {
 

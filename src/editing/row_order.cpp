@@ -1,4 +1,4 @@
-#include "editing/ui/row_order.h"
+#include "editing/row_order.h"
 
 #include <algorithm>
 #include <numeric>
@@ -8,7 +8,7 @@
 #include "base/ascii.h"
 #include "blocks/block_list.h"
 
-namespace tolvane::ui {
+namespace tolvane {
 namespace {
 
 int compareFoldingAsciiLetters(std::string_view a, std::string_view b) {
@@ -38,4 +38,4 @@ std::vector<size_t> sortedRowOrder(const BlockList& list, int column) {
   return order;
 }
 
-}  // namespace tolvane::ui
+}  // namespace tolvane

@@ -50,9 +50,11 @@ bool encodingHolds(const html::Codec& encoding, std::string_view text) {
   return decoded == text;
 }
 
-std::string withoutLineBreaks(std::string text) {
+// The text as one line of the text file: line ends, and NULs, at which the file's reading ends,
+// become spaces.
+std::string asOneLine(std::string text) {
   for (char& c : text)
-    if (c == '\r' || c == '\n') c = ' ';
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
   return text;
 }
 
@@ -70,11 +72,12 @@ RowLine MakeRowLine(const TDuplTags& group, BlockTextReader& texts, const html::
     if (!firstText) firstText = std::string(trimmed);
     const ExchangeContext context = contextOf(block);
     if (context == ExchangeContext::Verbatim && !encodingHolds(pageEncoding, trimmed)) continue;
+    if (trimmed.find('\0') != std::string_view::npos) continue;  // no line can hold a NUL
     const std::optional<std::string> written = ExchangeText(trimmed, context);
     if (written && !line) line = written;
     if (written && *written == *line) row.carriedBlocks.push_back(i);
   }
-  row.text = line ? std::move(*line) : withoutLineBreaks(firstText.value_or(group.Text));
+  row.text = line ? std::move(*line) : asOneLine(firstText.value_or(group.Text));
   if (row.carriedBlocks.size() < group.Count())
     row.carried = row.carriedBlocks.empty() ? RowCarried::Not : RowCarried::InPart;
   return row;

@@ -571,6 +571,8 @@ TEST_F(ExchangeTest, PagesWithNulBytesComeBackWhole) {
       "<script>var s = 'a\0b';</script><p>after</p>\n"s,
       // The placeholder takes away the "<script" that the code's own "</script>" closes.
       "<script><!--\r\na('<script>');\0 x </script> y('z')\r\n</script><p>after</p>\n"s,
+      // A NUL in a text that keeps it (CDATA) would end the text file's reading there.
+      "<svg><!--c--><![CDATA[ a\0b ]]></svg><p>after</p>\n"s,
       "<!-- a\0b --><p>after</p>\n"s,
   };
   for (const std::string& page : pages) {

@@ -15,6 +15,11 @@ inline char asciiUpper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 
+// A to Z or a to z (c a byte or a character).
+constexpr bool isAsciiAlpha(int c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // ASCII white space as HTML reads it: tab, LF, FF, CR and space (c a byte or a character).
 constexpr bool isHtmlSpace(int c) {
   return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';

@@ -13,10 +13,6 @@ namespace {
 // The prescan reads no further than this, as the HTML standard encourages.
 constexpr size_t kPrescanLimit = 1024;
 
-bool isAsciiAlpha(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // True when s holds word (lower case) at pos, ignoring ASCII case.
 bool matchesAt(std::string_view s, size_t pos, std::string_view word) {
   if (s.size() - std::min(pos, s.size()) < word.size()) return false;

@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kEndOfInput = -1;
 
-bool isAsciiAlpha(int c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // Tag, attribute and DOCTYPE names as the standard keeps them: ASCII lower case, NUL as U+FFFD.
 void appendFoldedName(std::string& out, std::string_view raw) {
   for (char c : raw) {

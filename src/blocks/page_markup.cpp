@@ -19,16 +19,16 @@ FileStatus SaveTextToFile(std::string_view text, const std::string& fileName) {
 }
 
 FileStatus SaveCurrentDocument(BrowserView& browser, DocumentState& state) {
-  if (state.CurrentFileName.empty()) return {};
+  if (state.CurrentFileName().empty()) return {};
   // An empty page is a page too: its file is written empty. Only no page at all writes nothing.
   if (const html::Document* document = GetHTMLDocument(browser)) {
     // An unedited page is written from the bytes it was read from, without a copy of them.
     const std::string edited = document->edited() ? document->markup() : std::string();
     FileStatus status = writeFileAtomically(
-        state.CurrentFileName, document->edited() ? std::string_view(edited) : document->bytes());
+        state.CurrentFileName(), document->edited() ? std::string_view(edited) : document->bytes());
     if (!status) return status;
   }
-  state.DocModified = false;
+  state.saved();
   return {};
 }
 

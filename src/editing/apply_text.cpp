@@ -10,7 +10,7 @@ namespace tolvane {
 FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context) {
   if (group.Count() == 0) return {};
   BrowserView* browser = group.GetTag(0).Browser;
-  context.settings.ContentUndo = GetPageMarkup(*browser);
+  std::string before = GetPageMarkup(*browser);
 
   std::vector<BlockWrite> writes;
   for (size_t i = 0; i < group.Count(); ++i) writes.push_back({&group.GetTag(i), std::string(text)});
@@ -28,7 +28,7 @@ FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& 
       SelectBlock(list->row(*selected).group->GetTag(0));
   }
 
-  context.state.DocModified = true;
+  context.state.edited(std::move(before));
   FileStatus saved;
   if (context.settings.AutoSave) saved = SaveCurrentDocument(*browser, context.state);
   if (scriptChanged && context.rescan) context.rescan();  // the group is gone after this

@@ -20,7 +20,6 @@ struct TGlobalVars {
   bool AutoSave = false;     // save the page after every block edit
   bool Deutsch = false;      // German user interface
   std::string ExportFolder;  // folder for export files
-  std::string ContentUndo;   // the page before the last block edit; never stored
 };
 
 // Where the settings file of the program at programPath lies: beside it, named after it in lower

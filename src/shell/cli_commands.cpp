@@ -216,7 +216,7 @@ int apply(const Options& options, settings::TGlobalVars vars, HeadlessView& view
     err << "Row " << rowArgument << " does not exist: the page has " << list.rowCount() << " rows\n";
     return 2;
   }
-  DocumentState state{options.out.value_or(options.positional[0]), false};
+  DocumentState state(options.out.value_or(options.positional[0]));
   vars.AutoSave = false;  // saved once below, to the chosen file
   GroupEditContext context{vars, state, {}};
   ApplyText(*list.row(row - 1).group, options.positional[2], context);
@@ -293,7 +293,7 @@ int runOnPage(const Options& options, const std::optional<settings::TGlobalVars>
   if (options.command == "apply") return apply(options, *vars, view, session.list, err);
   if (options.command == "export") return exportPage(options, *vars, view, session.list, out, err);
   if (options.command == "save") {
-    DocumentState state{options.positional[1], false};
+    DocumentState state(options.positional[1]);
     return save(state, view, err);
   }
   return pageCommand(options, *view.currentDocument(), out);

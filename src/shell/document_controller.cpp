@@ -11,8 +11,10 @@
 
 namespace tolvane::ui {
 
-DocumentController::DocumentController(BrowserView& browser, settings::TGlobalVars& settings, QWidget* window)
-    : QObject(window), m_browser(browser), m_settings(settings), m_window(window) {}
+DocumentController::DocumentController(BrowserView& browser, QWidget* window)
+    : QObject(window), m_browser(browser), m_window(window) {
+  m_state.setListener([this] { emit stateChanged(); });
+}
 
 bool DocumentController::settlePendingEdit() {
   return !m_settlePendingEdit || m_settlePendingEdit();
@@ -20,7 +22,7 @@ bool DocumentController::settlePendingEdit() {
 
 bool DocumentController::settleUnsavedEdits() {
   if (!settlePendingEdit()) return false;
-  if (!m_state.DocModified) return true;
+  if (!m_state.DocModified()) return true;
   switch (askQuestion(m_window, messageText("ResSaveDoc"),
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
@@ -46,37 +48,32 @@ void DocumentController::open() {
                                          .arg(QDir::toNativeSeparators(path), kind),
                                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
-  m_state.DocModified = false;  // the edits the user chose to drop go with the page
   load(path);
 }
 
 bool DocumentController::load(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  m_state.CurrentFileName = absolute.toStdString();
-  m_settings.ContentUndo.clear();
-  const FileStatus status = m_browser.navigate(m_state.CurrentFileName);
+  m_state.opened(absolute.toStdString());  // before the load, whose listeners show the file
+  const FileStatus status = m_browser.navigate(m_state.CurrentFileName());
   emit currentFileChanged(absolute);
-  emit stateChanged();
   return reportFileStatus(m_window, status);
 }
 
 void DocumentController::reload() {
-  if (m_state.CurrentFileName.empty()) return;
-  reportFileStatus(m_window, m_browser.navigate(m_state.CurrentFileName));
-  emit stateChanged();
+  if (m_state.CurrentFileName().empty()) return;
+  m_state.reloaded();
+  reportFileStatus(m_window, m_browser.navigate(m_state.CurrentFileName()));
 }
 
 bool DocumentController::save() {
-  if (m_state.CurrentFileName.empty()) return saveToChosenFile();
-  const bool saved = reportFileStatus(m_window, SaveCurrentDocument(m_browser, m_state));
-  emit stateChanged();
-  return saved;
+  if (m_state.CurrentFileName().empty()) return saveToChosenFile();
+  return reportFileStatus(m_window, SaveCurrentDocument(m_browser, m_state));
 }
 
 void DocumentController::saveAs() {
   if (!m_browser.currentDocument()) return;
   // Without a file, the question's Yes would itself ask for one.
-  if (!m_state.CurrentFileName.empty() && !settleUnsavedEdits()) return;
+  if (!m_state.CurrentFileName().empty() && !settleUnsavedEdits()) return;
   saveToChosenFile();
 }
 
@@ -88,21 +85,19 @@ bool DocumentController::saveToChosenFile() {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".html");
   const std::string target = QFileInfo(path).absoluteFilePath().toStdString();
   if (!reportFileStatus(m_window, writeFileAtomically(target, GetPageMarkup(m_browser)))) return false;
-  m_state.DocModified = false;
   return load(QString::fromStdString(target));
 }
 
 void DocumentController::contentUndo() {
-  if (trimControlAndSpace(m_settings.ContentUndo).empty() || m_state.CurrentFileName.empty()) return;
+  if (trimControlAndSpace(m_state.ContentUndo()).empty() || m_state.CurrentFileName().empty()) return;
   if (!settlePendingEdit()) return;  // the page loaded again would drop the editor's text
   // The snapshot is the page as the file holds it (its own encoding), so it is written as it is.
   // It is dropped only once it is on disk: after a failed write the undo can be tried again.
   if (reportFileStatus(m_window,
-                       writeFileAtomically(m_state.CurrentFileName, m_settings.ContentUndo))) {
-    m_settings.ContentUndo.clear();
-    m_browser.navigate(m_state.CurrentFileName);
+                       writeFileAtomically(m_state.CurrentFileName(), m_state.ContentUndo()))) {
+    m_state.undoWritten();
+    reload();
   }
-  emit stateChanged();
 }
 
 bool DocumentController::queryClose() {

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "blocks/page_markup.h"
-#include "settings/settings.h"
 
 class QWidget;
 
@@ -24,7 +23,7 @@ class DocumentController : public QObject {
   // Asked for the file to open or save to; an empty answer cancels.
   using PathChooser = std::function<QString()>;
 
-  DocumentController(BrowserView& browser, settings::TGlobalVars& settings, QWidget* window);
+  DocumentController(BrowserView& browser, QWidget* window);
 
   // Where Open and Save as get their file.
   void setOpenPathChooser(PathChooser chooser) { m_chooseOpenPath = std::move(chooser); }
@@ -34,8 +33,9 @@ class DocumentController : public QObject {
   void setPendingEditCheck(std::function<bool()> check) { m_settlePendingEdit = std::move(check); }
 
   DocumentState& state() { return m_state; }
-  QString currentFile() const { return QString::fromStdString(m_state.CurrentFileName); }
-  bool isModified() const { return m_state.DocModified; }
+  QString currentFile() const { return QString::fromStdString(m_state.CurrentFileName()); }
+  bool isModified() const { return m_state.DocModified(); }
+  bool canUndo() const { return !m_state.ContentUndo().empty(); }
 
   // Asks about unsaved edits (Yes saves, No drops them, Cancel stops), then lets the open path
   // chooser pick a page and loads it. A cancelled choice changes nothing: the page on view keeps
@@ -61,8 +61,6 @@ class DocumentController : public QObject {
   void contentUndo();
   // True when the window may close: no unsaved edits, or the user saved or dropped them.
   bool queryClose();
-  // The live document has been edited (the modified flag may have changed).
-  void documentEdited() { emit stateChanged(); }
 
  signals:
   void stateChanged();  // the current file, the modified flag or the undo snapshot changed
@@ -70,7 +68,6 @@ class DocumentController : public QObject {
 
  private:
   BrowserView& m_browser;
-  settings::TGlobalVars& m_settings;
   // Lets the save path chooser pick a file, writes the page there and loads it from there.
   bool saveToChosenFile();
 

@@ -29,7 +29,7 @@ TfrmTranslator::TfrmTranslator(const QString& settingsPath, QWidget* parent)
       m_settingsPath(settingsPath),
       m_language(new LanguageSwitch(this)),
       m_browser(new WebBrowser),
-      m_document(new DocumentController(*m_browser, m_settings, this)) {
+      m_document(new DocumentController(*m_browser, this)) {
   setObjectName("frmTranslator");
   setOpenPathChooser([this] {
     return QFileDialog::getOpenFileName(this, QString(), QString(), tr("HTML file (*.html *.htm)"));
@@ -196,7 +196,6 @@ void TfrmTranslator::createDockWindows() {
     showCounts();
     SetCrls();
   });
-  connect(m_tagsList, &TTagsList::blockEdited, m_document, &DocumentController::documentEdited);
   m_document->setPendingEditCheck([this] { return m_editor->settleUnappliedText(); });
   addAction(m_tagsList->searchAction());  // Ctrl+F also while the list is closed
 }
@@ -228,7 +227,7 @@ void TfrmTranslator::SetCrls() {
   mniSichern->setEnabled(hasFile && m_document->isModified());
   mniSichernals->setEnabled(hasFile);
   mniExportiren->setEnabled(hasFile);
-  btnContentUndo->setEnabled(hasFile && !m_settings.ContentUndo.empty());
+  btnContentUndo->setEnabled(hasFile && m_document->canUndo());
   setWindowModified(m_document->isModified());
 }
 

@@ -56,7 +56,7 @@ void TfrmTranslator::mniExportirenClick() {
   if (!runWizard("Res001", TfrmImportExport::Page::Export1)) return;
 
   const ExportResult exported =
-      ExportDocument(m_tagsList->blocks(), *m_browser, m_document->state().CurrentFileName,
+      ExportDocument(m_tagsList->blocks(), *m_browser, m_document->state().CurrentFileName(),
                      m_settings.ExportFolder, showProgress());
   hideProgress();
   if (!reportFileStatus(this, exported.status)) return;

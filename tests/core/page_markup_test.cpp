@@ -28,7 +28,7 @@ TEST_F(SaveCurrentDocumentTest, WritesWhatTheViewHoldsAnEmptyPageToo) {
     const char* name;
     std::optional<std::string> page;  // nullopt: the view holds no document
     bool fileBefore;
-    bool throughLink;  // CurrentFileName is a symbolic link to the page's file
+    bool throughLink;  // the state's file is a symbolic link to the page's file
   };
   const Case cases[] = {{"page over its file", "<p>x</p>\r\n", true, false},
                         {"page to a new file", "<p>x</p>\r\n", false, false},
@@ -50,11 +50,12 @@ TEST_F(SaveCurrentDocumentTest, WritesWhatTheViewHoldsAnEmptyPageToo) {
     if (c.throughLink) fs::create_symlink("page.html", link);
     HeadlessView view;
     if (c.page) view.show(html::Document::fromBytes(*c.page));
-    DocumentState state{(c.throughLink ? link : file).string(), true};
+    DocumentState state((c.throughLink ? link : file).string());
+    state.edited("");
 
     ASSERT_TRUE(SaveCurrentDocument(view, state));
 
-    EXPECT_FALSE(state.DocModified);
+    EXPECT_FALSE(state.DocModified());
     EXPECT_EQ(fs::is_symlink(link), c.throughLink);
     std::string bytes;
     if (c.page || c.fileBefore) {
@@ -82,10 +83,10 @@ TEST_F(SaveCurrentDocumentTest, WritesThePagesMarkupEditedOrNot) {
       for (size_t i = 0; edit && !edited && i < page.length(); ++i)
         edited = page.item(i).setAttribute("lang", "\xC3\xA9");  // the first element with a start tag
       ASSERT_EQ(edited, edit);
-      DocumentState state{(m_folder / "saved.html").string(), true};
+      DocumentState state((m_folder / "saved.html").string());
       ASSERT_TRUE(SaveCurrentDocument(view, state));
       std::string saved;
-      ASSERT_TRUE(readFileBytes(state.CurrentFileName, saved));
+      ASSERT_TRUE(readFileBytes(state.CurrentFileName(), saved));
       EXPECT_EQ(saved, page.markup());
       EXPECT_EQ(saved == original, !edit);
     }

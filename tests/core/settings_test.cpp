@@ -91,17 +91,14 @@ TEST_F(SettingsTest, SavingKeepsOtherLinesAndChangesOnlyTheKeys) {
   LoadSettings(vars, m_ini, "/p");
   EXPECT_FALSE(vars.ViewText);
   vars.ViewText = true;
-  vars.ContentUndo = "<p>never stored</p>";
   ASSERT_TRUE(SaveSettings(vars, m_ini));
   std::string text = readIni();
   EXPECT_EQ(text.find("; written by hand\r\n[HTMLOptions]\r\nViewText=1\r\nOther=x\r\nViewMeta=1\r\n"), 0u)
       << text;
   EXPECT_NE(text.find("[Mine]\r\nKeep=1\r\n"), std::string::npos);
-  EXPECT_EQ(text.find("never stored"), std::string::npos);
   TGlobalVars again;
   LoadSettings(again, m_ini, "/p");
   EXPECT_TRUE(again.ViewText);
-  EXPECT_TRUE(again.ContentUndo.empty());
 }
 
 TEST_F(SettingsTest, AnUnwritableFileIsReportedAndLeftAsItWas) {

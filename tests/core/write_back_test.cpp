@@ -290,43 +290,43 @@ TEST_F(FileTest, LoadTextFromFileStopsAtNulAndKeepsTextForMissingFiles) {
 TEST_F(FileTest, SaveCurrentDocument) {
   Page page("<p>x</p>\r\n");
   EXPECT_TRUE(SaveCurrentDocument(page.view, page.state));  // no file name: nothing happens
-  page.state.DocModified = true;
-  page.state.CurrentFileName = m_path;
+  page.state.opened(m_path);
+  page.state.edited("");
   ASSERT_TRUE(SaveCurrentDocument(page.view, page.state));
-  EXPECT_FALSE(page.state.DocModified);
+  EXPECT_FALSE(page.state.DocModified());
   EXPECT_EQ(read(), "<p>x</p>\r\n");
 
-  page.state.DocModified = true;
-  page.state.CurrentFileName = "/nonexistent-folder/page.html";
+  page.state.opened("/nonexistent-folder/page.html");
+  page.state.edited("");
   FileStatus failed = SaveCurrentDocument(page.view, page.state);
   EXPECT_FALSE(failed);
   EXPECT_NE(failed.error.find("/nonexistent-folder/page.html"), std::string::npos);
   EXPECT_NE(failed.error.find("No such file or directory"), std::string::npos);
-  EXPECT_TRUE(page.state.DocModified);
+  EXPECT_TRUE(page.state.DocModified());
 }
 
 TEST_F(FileTest, ApplyTextChangesEveryCopySnapshotsAndSaves) {
   const std::string original = "<p>Home</p><p>Home</p><p>home</p><img alt=Home>";
   Page page(original, allViews(true));
   ASSERT_EQ(page.list.rowCount(), 2u);
-  page.state.CurrentFileName = m_path;
+  page.state.opened(m_path);
   page.settings.AutoSave = false;
   page.list.setSelectedRow(0);
   page.apply(0, " Start\n");
-  EXPECT_EQ(page.settings.ContentUndo, original);
+  EXPECT_EQ(page.state.ContentUndo(), original);
   // The text is written as given; the row shows it trimmed.
   EXPECT_EQ(page.markup(), "<p> Start\n</p><p> Start\n</p><p>home</p><img alt=\" Start\n\">");
   EXPECT_EQ(page.list.row(0).text, "Start");
   EXPECT_EQ(page.group(0).Text, " Start\n");
-  EXPECT_TRUE(page.state.DocModified);
+  EXPECT_TRUE(page.state.DocModified());
   EXPECT_FALSE(std::filesystem::exists(m_path));
   EXPECT_EQ(page.view.currentDocument()->createRange().text(), "Start");  // the first copy is highlighted
 
   page.settings.AutoSave = true;
   const std::string before = page.markup();
   ASSERT_TRUE(page.apply(0, "Anfang"));
-  EXPECT_EQ(page.settings.ContentUndo, before);
-  EXPECT_FALSE(page.state.DocModified);
+  EXPECT_EQ(page.state.ContentUndo(), before);
+  EXPECT_FALSE(page.state.DocModified());
   EXPECT_EQ(read(), page.markup());
   // The white space around the old text stays.
   EXPECT_EQ(read(), "<p> Anfang\n</p><p> Anfang\n</p><p>home</p><img alt=\" Anfang\n\">");

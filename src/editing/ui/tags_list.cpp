@@ -171,7 +171,6 @@ bool TTagsList::rebuild() {
 
 void TTagsList::Rescan() {
   if (!rebuild()) return;
-  m_state.DocModified = false;
   show();
   emit listRebuilt();
   raise();
@@ -257,7 +256,6 @@ FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& text) {
   FileStatus status = ApplyText(group, text, context);
   if (!rebuilt && row < m_blocks.rowCount()) m_model->rowTextChanged(row);
   m_browser.showEdits();
-  emit blockEdited();
   return status;
 }
 

@@ -64,7 +64,6 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   void countsChanged();                               // blocks, words or filtered duplicates changed
   void listRebuilt();                                 // after a successful rescan: the editor empties itself
   void textSelected(const QString& text, bool edit);  // a row was selected (edit: double-click)
-  void blockEdited();                                 // a group's text was applied
   void selectionCleared();                            // the search hid the selected row
 
  protected:

@@ -72,8 +72,9 @@ double median(std::vector<double> values) {
 }
 
 int gumboParse(const std::string& path) {
-  std::string bytes;
-  if (!tolvane::readFileBytes(path, bytes)) return 2;
+  auto read = tolvane::readFileBytes(path);
+  if (!read) return 2;
+  const std::string& bytes = read.value;
   GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, bytes.data(), bytes.size());
   return output ? 0 : 1;
 }
@@ -116,8 +117,9 @@ std::string joinedPage(const std::vector<fs::path>& pages, size_t size) {
   std::string page =
       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Joined pages</title></head><body>\n";
   for (size_t i = 0; page.size() < size; i = (i + 1) % pages.size()) {
-    std::string bytes;
-    if (!tolvane::readFileBytes(pages[i].string(), bytes)) continue;
+    auto read = tolvane::readFileBytes(pages[i].string());
+    if (!read) continue;
+    const std::string& bytes = read.value;
     const size_t open = bytes.find("<body");
     const size_t start = open == std::string::npos ? std::string::npos : bytes.find('>', open);
     const size_t end = bytes.rfind("</body>");

@@ -82,12 +82,12 @@ std::optional<std::vector<Page>> readCorpus(const std::filesystem::path& folder)
   std::vector<Page> pages;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (entry.path().extension() != ".html") continue;
-    Page page{entry.path().filename().string(), {}};
-    if (auto status = tolvane::readFileBytes(entry.path().string(), page.bytes); !status) {
-      std::fprintf(stderr, "%s\n", status.error.c_str());
+    auto read = tolvane::readFileBytes(entry.path().string());
+    if (!read) {
+      std::fprintf(stderr, "%s\n", read.status.error.c_str());
       return std::nullopt;
     }
-    pages.push_back(std::move(page));
+    pages.push_back({entry.path().filename().string(), std::move(read.value)});
   }
   if (error) {
     std::fprintf(stderr, "Cannot read the folder %s: %s\n", folder.c_str(), error.message().c_str());
@@ -174,13 +174,13 @@ int runSpeed(const std::filesystem::path& folder) {
 }
 
 int runMemory(const std::string& path) {
-  std::string bytes;
-  if (auto status = tolvane::readFileBytes(path, bytes); !status) {
-    std::fprintf(stderr, "%s\n", status.error.c_str());
+  auto read = tolvane::readFileBytes(path);
+  if (!read) {
+    std::fprintf(stderr, "%s\n", read.status.error.c_str());
     return 2;
   }
-  double pageMb = bytes.size() / kMegabyte;
-  auto document = Document::fromBytes(std::move(bytes));
+  double pageMb = read.value.size() / kMegabyte;
+  auto document = Document::fromBytes(std::move(read.value));
   size_t written = document->markup().size();
 
   rusage usage{};

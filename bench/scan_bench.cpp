@@ -136,19 +136,17 @@ int main(int argc, char** argv) {
     return std::filesystem::file_size(a) > std::filesystem::file_size(b);
   });
   std::vector<std::string> corpus(pages.size());
-  for (size_t i = 0; i < pages.size(); ++i) tolvane::readFileBytes(pages[i].string(), corpus[i]);
+  for (size_t i = 0; i < pages.size(); ++i) corpus[i] = tolvane::readFileBytes(pages[i].string()).value;
   measureCorpus(corpus);
   std::string large;
   for (size_t i = 0; i < pages.size() && i < 3; ++i) {
-    std::string bytes;
-    if (!tolvane::readFileBytes(pages[i].string(), bytes)) continue;
-    measureScan(pages[i].filename().string(), bytes);
+    auto read = tolvane::readFileBytes(pages[i].string());
+    if (read) measureScan(pages[i].filename().string(), read.value);
   }
   // A 10 MB page: the largest pages one after the other.
   for (size_t i = 0; large.size() < 10 * 1048576 && !pages.empty();
        i = (i + 1) % std::min<size_t>(pages.size(), 20)) {
-    std::string bytes;
-    if (tolvane::readFileBytes(pages[i].string(), bytes)) large += bytes;
+    large += tolvane::readFileBytes(pages[i].string()).value;
   }
   measureScan("10 MB of joined pages", large);
   measureApplyText();

@@ -12,8 +12,8 @@
 namespace tolvane {
 namespace {
 
-FileStatus failure(const char* what, const std::string& path, int error) {
-  return {std::string(what) + " \"" + path + "\": " + std::strerror(error)};
+Status failure(const char* what, const std::string& path, int error) {
+  return Status::failed(std::string(what) + " \"" + path + "\": " + std::strerror(error));
 }
 
 mode_t currentUmask() {
@@ -47,13 +47,13 @@ void forEachLine(std::string_view text, LineFn line) {
 
 }  // namespace
 
-FileStatus readFileBytes(const std::string& path, std::string& bytes) {
+Result<std::string> readFileBytes(const std::string& path) {
   struct stat info {};
-  if (path.empty()) return {"Cannot open file \"\": no file name given"};
-  if (::stat(path.c_str(), &info) != 0) return failure("Cannot open file", path, errno);
-  if (S_ISDIR(info.st_mode)) return failure("Cannot open file", path, EISDIR);
+  if (path.empty()) return {Status::failed("Cannot open file \"\": no file name given")};
+  if (::stat(path.c_str(), &info) != 0) return {failure("Cannot open file", path, errno)};
+  if (S_ISDIR(info.st_mode)) return {failure("Cannot open file", path, EISDIR)};
   std::ifstream in(path, std::ios::binary);
-  if (!in) return failure("Cannot open file", path, errno ? errno : EACCES);
+  if (!in) return {failure("Cannot open file", path, errno ? errno : EACCES)};
   std::string content(static_cast<size_t>(info.st_size), '\0');
   in.read(content.data(), static_cast<std::streamsize>(content.size()));
   content.resize(static_cast<size_t>(in.gcount()));
@@ -61,20 +61,16 @@ FileStatus readFileBytes(const std::string& path, std::string& bytes) {
   char chunk[65536];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
     content.append(chunk, static_cast<size_t>(in.gcount()));
-  if (in.bad()) return failure("Cannot read file", path, errno ? errno : EIO);
-  bytes = std::move(content);
-  return {};
+  if (in.bad()) return {failure("Cannot read file", path, errno ? errno : EIO)};
+  return {{}, std::move(content)};
 }
 
-FileStatus loadTextFromFile(const std::string& path, std::string& text) {
+Result<std::string> loadTextFromFile(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) return {};
-  std::string bytes;
-  FileStatus status = readFileBytes(path, bytes);
-  if (!status) return status;
-  if (size_t nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
-  text = std::move(bytes);
-  return {};
+  Result<std::string> read = readFileBytes(path);
+  if (size_t nul = read.value.find('\0'); nul != std::string::npos) read.value.resize(nul);
+  return read;
 }
 
 std::vector<std::string_view> TextLines(std::string_view text) {
@@ -102,7 +98,7 @@ struct StagedFile {
 
 // The file that path names at the end of its chain of symbolic links: writing there keeps the
 // links and changes the page they lead to. A dangling link names the file to create.
-FileStatus resolveLinks(const std::string& path, std::string& target) {
+Status resolveLinks(const std::string& path, std::string& target) {
   constexpr int kMostLinks = 40;  // as many as the kernel follows before it reports a loop
   target = path;
   for (int followed = 0; followed <= kMostLinks; ++followed) {
@@ -119,7 +115,7 @@ FileStatus resolveLinks(const std::string& path, std::string& target) {
   return failure("Cannot create file", path, ELOOP);
 }
 
-FileStatus writeTemporary(const std::string& path, std::string_view bytes, std::string& temporary) {
+Status writeTemporary(const std::string& path, std::string_view bytes, std::string& temporary) {
   temporary = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
@@ -167,7 +163,7 @@ void undoStaging(std::vector<StagedFile>& staged) {
 
 // Renames every temporary file over its destination. A file that a later failure may have to put
 // back is first kept as a hard link, so that the old bytes stay on disk until all are in place.
-FileStatus placeAll(std::vector<StagedFile>& staged) {
+Status placeAll(std::vector<StagedFile>& staged) {
   for (size_t i = 0; i < staged.size(); ++i) {
     StagedFile& file = staged[i];
     if (i + 1 < staged.size()) {
@@ -188,14 +184,14 @@ FileStatus placeAll(std::vector<StagedFile>& staged) {
 
 }  // namespace
 
-FileStatus writeFilesAtomically(const std::vector<FileWrite>& files) {
+Status writeFilesAtomically(const std::vector<FileWrite>& files) {
   std::vector<StagedFile> staged;
   staged.reserve(files.size());
-  FileStatus status;
+  Status status;
   for (const FileWrite& file : files) {
     StagedFile& next = staged.emplace_back();
     if (file.path.empty()) {
-      status = {"Cannot create file \"\": no file name given"};
+      status = Status::failed("Cannot create file \"\": no file name given");
       break;
     }
     status = resolveLinks(file.path, next.path);
@@ -207,7 +203,7 @@ FileStatus writeFilesAtomically(const std::vector<FileWrite>& files) {
   return status;
 }
 
-FileStatus writeFileAtomically(const std::string& path, std::string_view bytes) {
+Status writeFileAtomically(const std::string& path, std::string_view bytes) {
   return writeFilesAtomically({{path, bytes}});
 }
 

@@ -4,20 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/status.h"
+
 namespace tolvane {
 
-// The outcome of a file operation: success, or a message that names the file and the reason.
-struct FileStatus {
-  std::string error;
-  explicit operator bool() const { return error.empty(); }
-};
+// The whole file's bytes.
+Result<std::string> readFileBytes(const std::string& path);
 
-// Reads the whole file into bytes.
-FileStatus readFileBytes(const std::string& path, std::string& bytes);
-
-// Reads the file as program text, up to its first NUL byte. A file that does not exist leaves
-// text as it was and is no error; a file that exists but cannot be read is.
-FileStatus loadTextFromFile(const std::string& path, std::string& text);
+// The file as program text, up to its first NUL byte. A file that does not exist reads as no text
+// and is no error; a file that exists but cannot be read is an error.
+Result<std::string> loadTextFromFile(const std::string& path);
 
 // The lines of a text: CR LF, CR and LF end a line (an LF followed by a CR ends two); the text ends
 // at its first NUL; a line end at the very end opens no further line. Lines are not trimmed.
@@ -39,9 +35,9 @@ struct FileWrite {
 // temporary file stays behind. A path that is a symbolic link writes the file at the end of its
 // chain of links (even one that does not exist yet), which keeps its permissions; the links stay.
 // An empty path fails before anything is written; an empty list writes nothing.
-FileStatus writeFilesAtomically(const std::vector<FileWrite>& files);
+Status writeFilesAtomically(const std::vector<FileWrite>& files);
 
 // The one-file case of writeFilesAtomically.
-FileStatus writeFileAtomically(const std::string& path, std::string_view bytes);
+Status writeFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace tolvane

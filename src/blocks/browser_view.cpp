@@ -4,11 +4,10 @@
 
 namespace tolvane {
 
-FileStatus BrowserView::navigate(const std::string& path) {
-  std::string bytes;
-  FileStatus status = readFileBytes(path, bytes);
-  loadDocument(path, status ? html::Document::fromBytes(std::move(bytes)) : nullptr);
-  return status;
+Status BrowserView::navigate(const std::string& path) {
+  Result<std::string> read = readFileBytes(path);
+  loadDocument(path, read ? html::Document::fromBytes(std::move(read.value)) : nullptr);
+  return read.status;
 }
 
 void BrowserView::loadDocument(const std::string& path, std::unique_ptr<html::Document> document) {

@@ -31,7 +31,7 @@ class BrowserView {
   virtual html::Document* currentDocument() = 0;
   // Loads the page file and shows it (see loadDocument); on failure the view holds no page and the
   // status names the file and the reason.
-  FileStatus navigate(const std::string& path);
+  Status navigate(const std::string& path);
 
   void addListener(BrowserViewListener* listener) { m_listeners.push_back(listener); }
   void removeListener(BrowserViewListener* listener) { std::erase(m_listeners, listener); }

@@ -14,17 +14,17 @@ std::string GetPageMarkup(BrowserView& browser) {
   return document ? document->markup() : std::string();
 }
 
-FileStatus SaveTextToFile(std::string_view text, const std::string& fileName) {
+Status SaveTextToFile(std::string_view text, const std::string& fileName) {
   return writeFileAtomically(fileName, WithCrLfLineEnds(text.substr(0, text.find('\0'))));
 }
 
-FileStatus SaveCurrentDocument(BrowserView& browser, DocumentState& state) {
+Status SaveCurrentDocument(BrowserView& browser, DocumentState& state) {
   if (state.CurrentFileName().empty()) return {};
   // An empty page is a page too: its file is written empty. Only no page at all writes nothing.
   if (const html::Document* document = GetHTMLDocument(browser)) {
     // An unedited page is written from the bytes it was read from, without a copy of them.
     const std::string edited = document->edited() ? document->markup() : std::string();
-    FileStatus status = writeFileAtomically(
+    Status status = writeFileAtomically(
         state.CurrentFileName(), document->edited() ? std::string_view(edited) : document->bytes());
     if (!status) return status;
   }

@@ -21,11 +21,11 @@ std::string GetPageMarkup(BrowserView& browser);
 
 // Writes program text as a file in UTF-8: every line (ended by CR LF, CR or LF; an LF followed by a
 // CR counts as two ends) followed by CR LF, up to the text's first NUL. An empty text gives an empty file.
-FileStatus SaveTextToFile(std::string_view text, const std::string& fileName);
+Status SaveTextToFile(std::string_view text, const std::string& fileName);
 
 // Writes the page markup over the state's file, which is then saved. Nothing is written when there
 // is no file (the state stays) or the browser holds no document; an empty page gives an empty file.
 // A failed write leaves the state as it was and names the file and the reason.
-FileStatus SaveCurrentDocument(BrowserView& browser, DocumentState& state);
+Status SaveCurrentDocument(BrowserView& browser, DocumentState& state);
 
 }  // namespace tolvane

@@ -188,40 +188,42 @@ std::optional<std::string> ReplaceQuoted(std::string_view text, std::string_view
   return out;
 }
 
-bool DefineTexts(const std::vector<BlockWrite>& writes) {
+WriteEffect DefineTexts(const std::vector<BlockWrite>& writes) {
   // The quoted strings, by script or attribute; everything else one by one.
   std::map<StringsPlace, std::map<int32_t, std::string_view>> strings;
-  bool scriptFound = false;
+  WriteEffect effect = WriteEffect::None;
   for (const BlockWrite& write : writes) {
     const TTag& block = *write.block;
     if (block.ScriptKind != ScriptStringKind::None && block.Occurrence >= 1)
       strings[{block.Browser, block.ElementID, block.ScriptKind, block.AttrName}][block.Occurrence] =
           write.text;
-    else
-      scriptFound |= DefineText(block, write.text);
+    else if (DefineText(block, write.text) == WriteEffect::ScriptStringsMayHaveMoved)
+      effect = WriteEffect::ScriptStringsMayHaveMoved;
   }
   for (const auto& [place, texts] : strings) {
     html::Document* document = place.browser ? place.browser->currentDocument() : nullptr;
     Element element = document ? document->elementByUniqueID(place.elementID) : Element();
     if (!element) continue;
-    scriptFound = true;
+    effect = WriteEffect::ScriptStringsMayHaveMoved;
     if (std::optional<std::string> code = stringsHolder(element, place.kind, place.attrName))
       if (auto changed = replaceScriptStrings(*code, texts, place.kind))
         setStringsHolder(element, place.kind, place.attrName, *changed);
   }
-  return scriptFound;
+  return effect;
 }
 
-bool DefineText(const TTag& block, std::string_view newText) {
+WriteEffect DefineText(const TTag& block, std::string_view newText) {
   html::Document* document = block.Browser ? block.Browser->currentDocument() : nullptr;
-  if (!document) return false;
+  if (!document) return WriteEffect::None;
   Element element = document->elementByUniqueID(block.ElementID);
-  if (!element) return false;
+  if (!element) return WriteEffect::None;
   const BlockSite site = SiteOf(block, element);
-  const bool scriptString = site == BlockSite::ScriptString || site == BlockSite::EventString;
+  const WriteEffect effect = site == BlockSite::ScriptString || site == BlockSite::EventString
+                                 ? WriteEffect::ScriptStringsMayHaveMoved
+                                 : WriteEffect::None;
   if (std::optional<std::string> current = ReadBlockText(block);
       current && readsAs(*current, newText, block.ScriptKind))
-    return scriptString;
+    return effect;
 
   switch (site) {
     case BlockSite::None:
@@ -251,7 +253,7 @@ bool DefineText(const TTag& block, std::string_view newText) {
           setStringsHolder(element, block.ScriptKind, block.AttrName, *changed);
       break;
   }
-  return scriptString;
+  return effect;
 }
 
 }  // namespace tolvane

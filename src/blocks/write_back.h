@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,14 @@
 
 namespace tolvane {
 
+// What a write may have done beyond its own block's text.
+enum class WriteEffect : uint8_t {
+  None,
+  // Script code or an event attribute was written: the numbers of its later quoted strings may
+  // have moved, so a block list made before needs a new scan.
+  ScriptStringsMayHaveMoved,
+};
+
 // Writes newText at the block's place in its browser's live document: as adjacent text, the title,
 // META content, an alt text, an input value, or one quoted string of script code or an event
 // attribute. The white space that the scan trimmed from the old text stays around the new one.
@@ -16,10 +25,9 @@ namespace tolvane {
 // but for its apostrophes (\u0027) and, in script code, for what could move the script's end
 // ("<\/script", "<\script", "<\!--", "--\>"). Nothing is written for a block whose text the
 // scan would list as newText already, so that a row's own text written back changes no byte.
-// Running text and image captions are selected after a write. Returns true when the block is a
-// script string whose element was found; false otherwise (nothing is written for a block whose
-// element no longer exists).
-bool DefineText(const TTag& block, std::string_view newText);
+// Running text and image captions are selected after a write. Nothing is written for a block whose
+// element no longer exists.
+WriteEffect DefineText(const TTag& block, std::string_view newText);
 
 // One text to write into one block.
 struct BlockWrite {
@@ -29,8 +37,8 @@ struct BlockWrite {
 
 // Writes many blocks as DefineText does one after the other, but the strings of one script's code
 // or of one event attribute in a single pass over it, so that many strings cost its size once,
-// not once per string. Returns true when any block was a script string whose element was found.
-bool DefineTexts(const std::vector<BlockWrite>& writes);
+// not once per string. The effect is the strongest of any block's.
+WriteEffect DefineTexts(const std::vector<BlockWrite>& writes);
 
 // text with the contents of its k-th quoted string (between apostrophes 2k-1 and 2k) replaced by
 // newString; nullopt when k < 1 or the string is not there.

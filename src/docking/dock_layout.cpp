@@ -132,7 +132,7 @@ DockLayout LoadDockLayout(const std::string& iniPath) {
   return ReadDockLayout(file);
 }
 
-FileStatus SaveDockLayout(const std::string& iniPath, const DockLayout& layout) {
+Status SaveDockLayout(const std::string& iniPath, const DockLayout& layout) {
   return settings::UpdateSettingsFile(iniPath,
                                       [&layout](settings::IniFile& file) { WriteDockLayout(file, layout); });
 }

@@ -46,6 +46,6 @@ void WriteDockLayout(settings::IniFile& file, const DockLayout& layout);
 DockLayout LoadDockLayout(const std::string& iniPath);
 // Stores the layout in the settings file at iniPath as UpdateSettingsFile does: its other lines
 // kept, a file that cannot be read not written over, on failure "Unable to write to <path>" and why.
-FileStatus SaveDockLayout(const std::string& iniPath, const DockLayout& layout);
+Status SaveDockLayout(const std::string& iniPath, const DockLayout& layout);
 
 }  // namespace tolvane::docking

@@ -7,14 +7,14 @@
 
 namespace tolvane {
 
-FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context) {
+Status ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context) {
   if (group.Count() == 0) return {};
   BrowserView* browser = group.GetTag(0).Browser;
   std::string before = GetPageMarkup(*browser);
 
   std::vector<BlockWrite> writes;
   for (size_t i = 0; i < group.Count(); ++i) writes.push_back({&group.GetTag(i), std::string(text)});
-  const bool scriptChanged = DefineTexts(writes);
+  const WriteEffect effect = DefineTexts(writes);
   group.Text = std::string(text);
 
   if (BlockList* list = group.ListView) {
@@ -29,9 +29,9 @@ FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& 
   }
 
   context.state.edited(std::move(before));
-  FileStatus saved;
+  Status saved;
   if (context.settings.AutoSave) saved = SaveCurrentDocument(*browser, context.state);
-  if (scriptChanged && context.rescan) context.rescan();  // the group is gone after this
+  if (effect == WriteEffect::ScriptStringsMayHaveMoved && context.rescan) context.rescan();  // the group is gone after this
   return saved;
 }
 

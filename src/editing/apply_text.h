@@ -23,6 +23,6 @@ struct GroupEditContext {
 // highlights the selected row's first block, tells the state it was edited (with the page as it was
 // before, for the content undo), and saves the page when AutoSave is on. Returns the outcome of the
 // save; on a failed save the page stays marked modified.
-FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context);
+Status ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& context);
 
 }  // namespace tolvane

@@ -12,13 +12,12 @@
 
 namespace tolvane {
 
-ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const std::string& pagePath,
-                            const std::string& exportFolder, const ProgressCallback& progress,
-                            ExportFileNames* written) {
+Result<ExportReport> ExportDocument(const BlockList& list, BrowserView& browser, const std::string& pagePath,
+                                    const std::string& exportFolder, const ProgressCallback& progress) {
   html::Document* live = browser.currentDocument();
   if (!live) return {};
 
-  ExportResult result;
+  std::vector<size_t> keptRows;
   BlockTextReader texts;
   const std::unique_ptr<html::Codec> pageEncoding = html::Codec::open(live->encoding());
   std::string text;
@@ -34,7 +33,7 @@ ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const s
     text += ExchangeLine(k, row.text, row.carried);
     lineSpans.emplace_back(lineStart, text.size() - lineStart);
     text += "\r\n";
-    if (row.carried != RowCarried::Whole) result.keptRows.push_back(k);
+    if (row.carried != RowCarried::Whole) keptRows.push_back(k);
     for (size_t i : row.carriedBlocks) {
       const TTag* block = &group.GetTag(i);
       if (block->Browser != &browser) {
@@ -64,9 +63,9 @@ ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const s
   if (encoding) page.insert(0, TemplateEncodingLine(*encoding));
 
   ExportFileNames files = ExportFileNamesFor(exportFolder, pagePath);
-  result.status = writeFilesAtomically({{files.textFile, text}, {files.templateFile, page}});
-  if (result.status && written) *written = files;
-  return result;
+  if (Status status = writeFilesAtomically({{files.textFile, text}, {files.templateFile, page}}); !status)
+    return {std::move(status)};
+  return {{}, {std::move(files), std::move(keptRows)}};
 }
 
 }  // namespace tolvane

@@ -15,13 +15,12 @@ class BrowserView;
 // Told how far a long operation has come: done of total steps.
 using ProgressCallback = std::function<void(size_t done, size_t total)>;
 
-// How an export ended: the status, and the rows whose text stays in the page, fully or in part,
+// What an export wrote: its two files, and the rows whose text stays in the page, fully or in part,
 // because no line of the text file can give it back there (a script "string" across lines, a row
 // shared by texts that need different lines).
-struct ExportResult {
-  FileStatus status;
+struct ExportReport {
+  ExportFileNames files;
   std::vector<size_t> keptRows;  // row numbers, from 1, ascending
-  explicit operator bool() const { return static_cast<bool>(status); }
 };
 
 // Exports the page of browser into a text file (one numbered line per row of list, in list order)
@@ -32,10 +31,9 @@ struct ExportResult {
 // it otherwise. The live document is left as it was: the page shown, its unsaved edits and its
 // modified flag stay as they are. Both files are UTF-8 with CR LF line ends (bytes the page's
 // encoding does not define stay in the template as they are), and are replaced together or not
-// at all. A page without document writes nothing. On failure the message names
-// the file and the reason.
-ExportResult ExportDocument(const BlockList& list, BrowserView& browser, const std::string& pagePath,
-                            const std::string& exportFolder, const ProgressCallback& progress = {},
-                            ExportFileNames* written = nullptr);
+// at all. A page without document writes nothing (and reports no files). On failure the message
+// names the file and the reason.
+Result<ExportReport> ExportDocument(const BlockList& list, BrowserView& browser, const std::string& pagePath,
+                                    const std::string& exportFolder, const ProgressCallback& progress = {});
 
 }  // namespace tolvane

@@ -6,19 +6,11 @@
 
 namespace tolvane {
 
-// How an import ended.
-struct ImportResult {
-  enum class Outcome { Written, MissingInput, Failed };
-  Outcome outcome = Outcome::Written;
-  std::string error;        // Failed: the file and the reason (an input that cannot be read, an output that
-                            // cannot be written)
-  std::string missingFile;  // MissingInput: the input file that does not exist
-};
-
 // Puts the text file's entries into the template and writes the page to outputFile, with CR LF line
 // ends, in the encoding ImportResultBytes chooses: the page's own when nothing translated changed
-// its declaration. Nothing is written when either input file does not exist.
-ImportResult ImportDocument(const std::string& textFile, const std::string& templateFile,
-                            const std::string& outputFile, const ProgressCallback& progress = {});
+// its declaration. Nothing is written when either input file does not exist (Missing, naming it);
+// an input that cannot be read or an output that cannot be written fails with the file and the reason.
+Status ImportDocument(const std::string& textFile, const std::string& templateFile,
+                      const std::string& outputFile, const ProgressCallback& progress = {});
 
 }  // namespace tolvane

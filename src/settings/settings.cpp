@@ -62,10 +62,10 @@ std::string settingsFilePath(const std::string& programPath) {
   return (config / "tolvane" / name).string();
 }
 
-FileStatus LoadSettings(TGlobalVars& vars, const std::string& iniPath,
+Status LoadSettings(TGlobalVars& vars, const std::string& iniPath,
                               const std::string& programFolder) {
   IniFile file;
-  FileStatus read = ReadSettingsFile(iniPath, file);  // an unreadable file gives the defaults
+  Status read = ReadSettingsFile(iniPath, file);  // an unreadable file gives the defaults
   for (const FlagKey& flag : kFlags) {
     std::optional<long long> number;
     if (auto value = file.value(flag.section, flag.key)) number = profileInteger(*value);
@@ -78,7 +78,7 @@ FileStatus LoadSettings(TGlobalVars& vars, const std::string& iniPath,
   return read;
 }
 
-FileStatus SaveSettings(const TGlobalVars& vars, const std::string& iniPath) {
+Status SaveSettings(const TGlobalVars& vars, const std::string& iniPath) {
   return UpdateSettingsFile(iniPath, [&vars](IniFile& file) {
     for (const FlagKey& flag : kFlags) file.setValue(flag.section, flag.key, vars.*flag.field ? "1" : "0");
     file.setValue(kExportSection, kExportKey, vars.ExportFolder);

@@ -30,12 +30,12 @@ std::string settingsFilePath(const std::string& programPath);
 // Reads the settings from iniPath into vars. A missing or unreadable file, a missing key or a value
 // that is no number gives the key's default; ExportFolder defaults to programFolder with a trailing
 // "/". Every field is set either way; the result tells a file that exists but cannot be read.
-FileStatus LoadSettings(TGlobalVars& vars, const std::string& iniPath,
+Status LoadSettings(TGlobalVars& vars, const std::string& iniPath,
                               const std::string& programFolder);
 
 // Writes the ten flags and ExportFolder into iniPath, keeping the file's other lines. The file is
 // replaced as a whole or not at all, and a file that cannot be read is not written over; on failure
 // the message is "Unable to write to <path>" with the reason.
-FileStatus SaveSettings(const TGlobalVars& vars, const std::string& iniPath);
+Status SaveSettings(const TGlobalVars& vars, const std::string& iniPath);
 
 }  // namespace tolvane::settings

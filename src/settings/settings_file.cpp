@@ -4,23 +4,22 @@
 
 namespace tolvane::settings {
 
-FileStatus ReadSettingsFile(const std::string& iniPath, IniFile& file) {
-  std::string text;
-  FileStatus status = loadTextFromFile(iniPath, text);
-  file = IniFile::parse(status ? text : std::string());
-  return status;
+Status ReadSettingsFile(const std::string& iniPath, IniFile& file) {
+  Result<std::string> read = loadTextFromFile(iniPath);
+  file = IniFile::parse(read.value);
+  return read.status;
 }
 
-FileStatus UpdateSettingsFile(const std::string& iniPath, const std::function<void(IniFile&)>& change) {
+Status UpdateSettingsFile(const std::string& iniPath, const std::function<void(IniFile&)>& change) {
   IniFile file;
-  FileStatus status = ReadSettingsFile(iniPath, file);
+  Status status = ReadSettingsFile(iniPath, file);
   if (status) {
     change(file);
     std::error_code ignored;  // a folder that cannot be made shows in the write's own error
     std::filesystem::create_directories(std::filesystem::path(iniPath).parent_path(), ignored);
     status = writeFileAtomically(iniPath, file.text());
   }
-  if (!status) return {"Unable to write to " + iniPath + " (" + status.error + ")"};
+  if (!status) return Status::failed("Unable to write to " + iniPath + " (" + status.error + ")");
   return {};
 }
 

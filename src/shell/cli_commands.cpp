@@ -148,7 +148,7 @@ std::optional<settings::TGlobalVars> scanSettings(const Options& options, const 
   settings::TGlobalVars vars;
   std::string iniPath =
       options.settingsFile.value_or(settings::settingsFilePath((program.parent_path() / "tolvane").string()));
-  if (FileStatus read = settings::LoadSettings(vars, iniPath, program.parent_path().string()); !read)
+  if (Status read = settings::LoadSettings(vars, iniPath, program.parent_path().string()); !read)
     err << read.error << " (the default settings are used)\n";
   if (options.filter) vars.ItemsFilter = *options.filter;
   if (options.view && !applyViewList(*options.view, vars)) return std::nullopt;
@@ -198,7 +198,7 @@ int blocks(const Options& options, const settings::TGlobalVars& vars, HeadlessVi
 }
 
 int save(DocumentState& state, HeadlessView& view, std::ostream& err) {
-  if (FileStatus status = SaveCurrentDocument(view, state); !status) {
+  if (Status status = SaveCurrentDocument(view, state); !status) {
     err << status.error << "\n";
     return 2;
   }
@@ -247,30 +247,29 @@ int exportPage(const Options& options, const settings::TGlobalVars& vars, Headle
   ScanDocument(list, view, vars);
   std::string folder = vars.ExportFolder;
   if (options.out) folder = options.out->ends_with('/') ? *options.out : *options.out + "/";
-  ExportFileNames files;
-  const ExportResult result = ExportDocument(list, view, options.positional[0], folder, {}, &files);
+  const Result<ExportReport> result = ExportDocument(list, view, options.positional[0], folder);
   if (!result) {
     err << result.status.error << "\n";
     return 2;
   }
-  out << files.textFile << "\n" << files.templateFile << "\n";
-  if (!result.keptRows.empty()) {
-    err << settings::MessageText("ResExportKept", settings::Language::English) << result.keptRows.size()
+  const ExportReport& report = result.value;
+  out << report.files.textFile << "\n" << report.files.templateFile << "\n";
+  if (!report.keptRows.empty()) {
+    err << settings::MessageText("ResExportKept", settings::Language::English) << report.keptRows.size()
         << " (";
-    for (size_t i = 0; i < result.keptRows.size(); ++i) err << (i ? ", " : "") << result.keptRows[i];
+    for (size_t i = 0; i < report.keptRows.size(); ++i) err << (i ? ", " : "") << report.keptRows[i];
     err << ")\n";
   }
   return 0;
 }
 
 int importPage(const Options& options, std::ostream& err) {
-  ImportResult result = ImportDocument(options.positional[0], options.positional[1], options.positional[2]);
-  if (result.outcome == ImportResult::Outcome::Written) return 0;
-  if (result.outcome == ImportResult::Outcome::MissingInput)
-    err << settings::MessageText("Res005", settings::Language::English) << " \"" << result.missingFile
-        << "\"\n";
+  const Status status = ImportDocument(options.positional[0], options.positional[1], options.positional[2]);
+  if (status) return 0;
+  if (status.kind == Status::Kind::Missing)
+    err << settings::MessageText("Res005", settings::Language::English) << " \"" << status.error << "\"\n";
   else
-    err << result.error << "\n";
+    err << status.error << "\n";
   return 2;
 }
 
@@ -285,7 +284,7 @@ struct Session {
 int runOnPage(const Options& options, const std::optional<settings::TGlobalVars>& vars, Session& session,
               std::ostream& out, std::ostream& err) {
   HeadlessView& view = session.view;
-  if (FileStatus status = view.navigate(options.positional[0]); !status) {
+  if (Status status = view.navigate(options.positional[0]); !status) {
     err << status.error << "\n";
     return 2;
   }

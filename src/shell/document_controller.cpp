@@ -54,20 +54,20 @@ void DocumentController::open() {
 bool DocumentController::load(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   m_state.opened(absolute.toStdString());  // before the load, whose listeners show the file
-  const FileStatus status = m_browser.navigate(m_state.CurrentFileName());
+  const Status status = m_browser.navigate(m_state.CurrentFileName());
   emit currentFileChanged(absolute);
-  return reportFileStatus(m_window, status);
+  return reportStatus(m_window, status);
 }
 
 void DocumentController::reload() {
   if (m_state.CurrentFileName().empty()) return;
   m_state.reloaded();
-  reportFileStatus(m_window, m_browser.navigate(m_state.CurrentFileName()));
+  reportStatus(m_window, m_browser.navigate(m_state.CurrentFileName()));
 }
 
 bool DocumentController::save() {
   if (m_state.CurrentFileName().empty()) return saveToChosenFile();
-  return reportFileStatus(m_window, SaveCurrentDocument(m_browser, m_state));
+  return reportStatus(m_window, SaveCurrentDocument(m_browser, m_state));
 }
 
 void DocumentController::saveAs() {
@@ -84,7 +84,7 @@ bool DocumentController::saveToChosenFile() {
   // A name typed without an extension is a page all the same; Open lists only .html and .htm.
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".html");
   const std::string target = QFileInfo(path).absoluteFilePath().toStdString();
-  if (!reportFileStatus(m_window, writeFileAtomically(target, GetPageMarkup(m_browser)))) return false;
+  if (!reportStatus(m_window, writeFileAtomically(target, GetPageMarkup(m_browser)))) return false;
   return load(QString::fromStdString(target));
 }
 
@@ -93,7 +93,7 @@ void DocumentController::contentUndo() {
   if (!settlePendingEdit()) return;  // the page loaded again would drop the editor's text
   // The snapshot is the page as the file holds it (its own encoding), so it is written as it is.
   // It is dropped only once it is on disk: after a failed write the undo can be tried again.
-  if (reportFileStatus(m_window,
+  if (reportStatus(m_window,
                        writeFileAtomically(m_state.CurrentFileName(), m_state.ContentUndo()))) {
     m_state.undoWritten();
     reload();

@@ -16,7 +16,7 @@ namespace tolvane::ui {
 
 // The life cycle of the open page: open, save, save as, content undo, and the question about
 // unsaved edits before the page is left. Errors the user can cause are shown through
-// reportFileStatus; the program goes on.
+// reportStatus; the program goes on.
 class DocumentController : public QObject {
   Q_OBJECT
  public:

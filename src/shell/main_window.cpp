@@ -239,10 +239,10 @@ void TfrmTranslator::SwitchLanguage(settings::Language language) {
   reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
 }
 
-bool TfrmTranslator::reportSettingsStatus(const FileStatus& status) {
+bool TfrmTranslator::reportSettingsStatus(const Status& status) {
   const bool toldAlready = !status && status.error == m_settingsError;
   m_settingsError = status.error;
-  return !toldAlready && reportFileStatus(this, status);
+  return !toldAlready && reportStatus(this, status);
 }
 
 void TfrmTranslator::titleChange(const std::string& title) {

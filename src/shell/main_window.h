@@ -98,7 +98,7 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   void hideProgress();
   // Reports a failed write of the settings file once while it keeps failing for the same reason
   // (a file that cannot be read is refused at every save); true when it succeeded.
-  bool reportSettingsStatus(const FileStatus& status);
+  bool reportSettingsStatus(const Status& status);
 
   QString m_settingsPath;
   settings::TGlobalVars m_settings;

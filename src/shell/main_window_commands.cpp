@@ -55,33 +55,27 @@ void TfrmTranslator::mniExportirenClick() {
   if (m_document->currentFile().isEmpty()) return;
   if (!runWizard("Res001", TfrmImportExport::Page::Export1)) return;
 
-  const ExportResult exported =
+  const Result<ExportReport> exported =
       ExportDocument(m_tagsList->blocks(), *m_browser, m_document->state().CurrentFileName(),
                      m_settings.ExportFolder, showProgress());
   hideProgress();
-  if (!reportFileStatus(this, exported.status)) return;
+  if (!reportStatus(this, exported.status)) return;
   reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
-  showMessage(this, messageText("Res002") + keptRowsNote(exported.keptRows));
+  showMessage(this, messageText("Res002") + keptRowsNote(exported.value.keptRows));
 }
 
 void TfrmTranslator::Importieren1Click() {
   if (!runWizard("Res003", TfrmImportExport::Page::Import1)) return;
 
-  const ImportResult result = ImportDocument(m_import.TxtFile.toStdString(), m_import.TmpFile.toStdString(),
+  const Status imported = ImportDocument(m_import.TxtFile.toStdString(), m_import.TmpFile.toStdString(),
                                              m_import.OutputFile.toStdString(), showProgress());
   hideProgress();
-  switch (result.outcome) {
-    case ImportResult::Outcome::Written:
-      if (askQuestion(this, messageText("Res004"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        LoadHTMLFile(m_import.OutputFile);
-      break;
-    case ImportResult::Outcome::MissingInput:
-      showError(this, messageText("Res005") + "\n" + QString::fromStdString(result.missingFile));
-      break;
-    case ImportResult::Outcome::Failed:
-      showError(this, QString::fromStdString(result.error));
-      break;
-  }
+  if (imported.kind == Status::Kind::Missing)
+    showError(this, messageText("Res005") + "\n" + QString::fromStdString(imported.error));
+  else if (!imported)
+    showError(this, QString::fromStdString(imported.error));
+  else if (askQuestion(this, messageText("Res004"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    LoadHTMLFile(m_import.OutputFile);
 }
 
 void TfrmTranslator::LoadHTMLFile(const QString& path) {

@@ -36,7 +36,7 @@ void showError(QWidget* parent, const QString& text) {
     QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
 }
 
-bool reportFileStatus(QWidget* parent, const FileStatus& status) {
+bool reportStatus(QWidget* parent, const Status& status) {
   if (status) return true;
   showError(parent, QString::fromStdString(status.error));
   return false;

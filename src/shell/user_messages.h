@@ -28,6 +28,6 @@ void showError(QWidget* parent, const QString& text);
 
 // The one way a failed file operation reaches the user: a message box with the status's message,
 // which names the file and the reason. Does nothing for a success. Returns whether it succeeded.
-bool reportFileStatus(QWidget* parent, const FileStatus& status);
+bool reportStatus(QWidget* parent, const Status& status);
 
 }  // namespace tolvane::ui

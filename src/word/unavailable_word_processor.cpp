@@ -6,10 +6,10 @@ namespace {
 class UnavailableApplication : public WordApplication {
  public:
   explicit UnavailableApplication(std::string reason) : m_reason(std::move(reason)) {}
-  WordStatus connect() override { return WordStatus::unreachable(m_reason); }
-  WordStatus setVisible(bool /*visible*/) override { return connect(); }
-  WordStatus addDocument() override { return connect(); }
-  WordStatus activate() override { return connect(); }
+  Status connect() override { return Status::unreachable(m_reason); }
+  Status setVisible(bool /*visible*/) override { return connect(); }
+  Status addDocument() override { return connect(); }
+  Status activate() override { return connect(); }
   void quitWithoutSaving() override {}
 
  private:
@@ -20,13 +20,13 @@ class UnavailableDocument : public WordDocument {
  public:
   explicit UnavailableDocument(std::string reason) : m_reason(std::move(reason)) {}
   uint64_t id() const override { return 1; }
-  WordStatus attach() override { return WordStatus::unreachable(m_reason); }
-  WordResult<bool> saved() override { return {attach()}; }
-  WordStatus setSaved(bool /*saved*/) override { return attach(); }
-  WordResult<std::string> text() override { return {attach()}; }
-  WordStatus setText(std::string_view /*text*/) override { return attach(); }
-  WordStatus insertAfter(std::string_view /*text*/) override { return attach(); }
-  WordStatus select() override { return attach(); }
+  Status attach() override { return Status::unreachable(m_reason); }
+  Result<bool> saved() override { return {attach()}; }
+  Status setSaved(bool /*saved*/) override { return attach(); }
+  Result<std::string> text() override { return {attach()}; }
+  Status setText(std::string_view /*text*/) override { return attach(); }
+  Status insertAfter(std::string_view /*text*/) override { return attach(); }
+  Status select() override { return attach(); }
   void closeWithoutSaving() override {}
   bool changedWhenLastSeen() const override { return false; }
 

@@ -14,16 +14,16 @@ TWordEditor::~TWordEditor() {
   if (m_wordApp) m_wordApp->quitWithoutSaving();
 }
 
-WordStatus TWordEditor::Prepare() {
+Status TWordEditor::Prepare() {
   if (m_wordDoc) {
     m_newDocument = false;
     // On the first use this read attaches the connection to a new document, which reports saved.
-    const WordResult<bool> saved = m_wordDoc->saved();
+    const Result<bool> saved = m_wordDoc->saved();
     if (!saved.status) return saved.status;
     // The question runs the event loop, in which the document may be closed or the word
     // processor may end; their own notifications have dealt with the text then.
     if (!saved.value && ShouldTakeBack() && m_wordDoc) {
-      const WordResult<std::string> text = m_wordDoc->text();
+      const Result<std::string> text = m_wordDoc->text();
       if (!text.status) return text.status;
       TakeTextBack(text.value);
     }
@@ -38,42 +38,42 @@ WordStatus TWordEditor::Prepare() {
   return {};
 }
 
-EditOutcome TWordEditor::Edit(TDuplTags& group) {
+Status TWordEditor::Edit(TDuplTags& group) {
   const uint64_t rebuildsBefore = m_rebuilds;
-  if (WordStatus status = Prepare(); !status) return failure(status);
+  if (Status status = Prepare(); !status) return failure(status);
   // Taking the text back, or the question, may have rebuilt the list: the group is gone then, and
   // the document holds the text of no row.
   if (m_rebuilds != rebuildsBefore) {
     DropDocument();
-    return {EditOutcome::Kind::Abandoned, {}};
+    return Status::cancelled();
   }
-  if (WordStatus status = Fill(group); !status) return failure(status);
+  if (Status status = Fill(group); !status) return failure(status);
   m_target = &group;
   m_freedTargetText.reset();
   return {};
 }
 
-WordStatus TWordEditor::Fill(const TDuplTags& group) {
-  if (WordStatus status = m_wordApp->connect(); !status) return status;
-  if (WordStatus status = m_wordApp->setVisible(true); !status) return status;
+Status TWordEditor::Fill(const TDuplTags& group) {
+  if (Status status = m_wordApp->connect(); !status) return status;
+  if (Status status = m_wordApp->setVisible(true); !status) return status;
   if (m_newDocument) {
-    if (WordStatus status = m_wordApp->addDocument(); !status) return status;
-    if (WordStatus status = m_wordDoc->attach(); !status) return status;
+    if (Status status = m_wordApp->addDocument(); !status) return status;
+    if (Status status = m_wordDoc->attach(); !status) return status;
   }
-  if (WordStatus status = m_wordDoc->setText(""); !status) return status;
-  if (WordStatus status = m_wordDoc->insertAfter(group.Text); !status) return status;
-  if (WordStatus status = m_wordDoc->select(); !status) return status;
+  if (Status status = m_wordDoc->setText(""); !status) return status;
+  if (Status status = m_wordDoc->insertAfter(group.Text); !status) return status;
+  if (Status status = m_wordDoc->select(); !status) return status;
   // From here on any change in the word processor clears the flag: that is the text to take back.
   return m_wordDoc->setSaved(true);
 }
 
-EditOutcome TWordEditor::failure(const WordStatus& status) {
+Status TWordEditor::failure(const Status& status) {
   DropDocument();
-  if (status.code == WordStatus::Code::Unreachable) {
+  if (status.kind == Status::Kind::Unreachable) {
     m_host.showError("InstallWordError");
-    return {EditOutcome::Kind::Abandoned, {}};
+    return Status::cancelled();
   }
-  return {EditOutcome::Kind::Failed, status.reason};
+  return status;
 }
 
 void TWordEditor::DropDocument() {

@@ -41,20 +41,6 @@ class WordEditorHost {
   virtual void textLost(const std::optional<TargetRow>& row) = 0;
 };
 
-// How an Edit ended.
-struct EditOutcome {
-  enum class Kind : uint8_t {
-    Done,       // the document holds the group's text; the caller goes on
-    Abandoned,  // the user action ends silently: the word processor is missing (already reported),
-                // or the group was destroyed while the previous text came back
-    Failed,     // a call into the word processor failed; error goes to the general error report
-  };
-  Kind kind = Kind::Done;
-  std::string error;
-
-  explicit operator bool() const { return kind == Kind::Done; }
-};
-
 // Edits the text of one block group at a time in a word processor document. The text comes back,
 // trimmed, when the user closes the document or sends another group while the document holds
 // changes, in both cases after a Yes to the question that names the row. Runs on one thread (the
@@ -74,9 +60,11 @@ class TWordEditor : public WordEvents {
   TWordEditor& operator=(const TWordEditor&) = delete;
 
   // Offers the changes of the document for the previous group, then fills the document with the
-  // group's text, all selected, and shows the word processor. When it does not end Done, the
-  // editor holds no document afterwards.
-  EditOutcome Edit(TDuplTags& group);
+  // group's text, all selected, and shows the word processor. Cancelled: the word processor is
+  // missing (already reported to the host), or the group was destroyed while the previous text
+  // came back; Failed: a call into the word processor failed. When it does not end Ok, the editor
+  // holds no document afterwards.
+  Status Edit(TDuplTags& group);
   // The application connection, for bringing the word processor to the front after an Edit;
   // nullptr after the word processor quit.
   WordApplication* WordApp() const { return m_wordApp.get(); }
@@ -92,9 +80,9 @@ class TWordEditor : public WordEvents {
 
  private:
   // With a document connection in place, offers its changes; then creates the missing connections.
-  WordStatus Prepare();
+  Status Prepare();
   // Steps 3 to 9 of an Edit: shows the word processor and fills the document with the group's text.
-  WordStatus Fill(const TDuplTags& group);
+  Status Fill(const TDuplTags& group);
   // Asks whether changed text goes into the target's row. True without a question when no row
   // holds the target, so that TakeTextBack drops the text with a message.
   bool ShouldTakeBack();
@@ -105,7 +93,8 @@ class TWordEditor : public WordEvents {
   std::optional<TargetRow> FindTargetRow() const;
   // Closes the document and forgets the target: the clean state after a step that failed.
   void DropDocument();
-  EditOutcome failure(const WordStatus& status);
+  // Drops the document; a missing word processor is reported here and ends the edit silently.
+  Status failure(const Status& status);
 
   WordProcessor& m_processor;
   WordEditorHost& m_host;

@@ -6,34 +6,14 @@
 #include <string_view>
 #include <utility>
 
+#include "base/status.h"
+
 // The word processor that edits a block's text, as the word editor sees it: an application
 // connection and a document connection, each of which exists before it is connected. A backend
 // (the LibreOffice plugin, a test's fake) implements these classes. Header only: the plugin builds
 // against it without the core library. Text is UTF-8 on both sides; paragraphs end with CR.
 
 namespace tolvane::word {
-
-// The outcome of one call into the word processor.
-struct WordStatus {
-  enum class Code : uint8_t {
-    Ok,
-    Unreachable,  // the word processor is not installed or could not be started or reached
-    Failed,       // the call reached it and failed (a document that is gone, an office that was killed)
-  };
-  Code code = Code::Ok;
-  std::string reason;  // why, in words for the error report; empty on success
-
-  explicit operator bool() const { return code == Code::Ok; }
-  static WordStatus unreachable(std::string why) { return {Code::Unreachable, std::move(why)}; }
-  static WordStatus failed(std::string why) { return {Code::Failed, std::move(why)}; }
-};
-
-// A value read from the word processor; value is default-constructed when status is not Ok.
-template <typename T>
-struct WordResult {
-  WordStatus status;
-  T value{};
-};
 
 // What a document that the user is closing held, read while it still existed. Before it reports
 // this the backend has already marked the document saved, so the word processor asks nothing.
@@ -60,13 +40,13 @@ class WordApplication {
  public:
   virtual ~WordApplication() = default;
   // Makes sure the word processor runs and answers; Unreachable when it cannot be started.
-  virtual WordStatus connect() = 0;
+  virtual Status connect() = 0;
   // Shows (or hides) the word processor's windows; documents added later follow this.
-  virtual WordStatus setVisible(bool visible) = 0;
+  virtual Status setVisible(bool visible) = 0;
   // Adds a new empty text document (Word's Documents.Add with a new template).
-  virtual WordStatus addDocument() = 0;
+  virtual Status addDocument() = 0;
   // Brings the window of the document last attached to the front.
-  virtual WordStatus activate() = 0;
+  virtual Status activate() = 0;
   // Ends the word processor without saving any document. A backend that attached to an office
   // the user started closes only the documents it added, and leaves that office running.
   virtual void quitWithoutSaving() = 0;
@@ -81,17 +61,17 @@ class WordDocument {
   virtual uint64_t id() const = 0;
   // Attaches to the document that the application added last (Word's Documents.Item(1)) and
   // subscribes to its close notification. Failed when none was added.
-  virtual WordStatus attach() = 0;
+  virtual Status attach() = 0;
   // False exactly when the document was changed since it was last marked saved.
-  virtual WordResult<bool> saved() = 0;
-  virtual WordStatus setSaved(bool saved) = 0;
+  virtual Result<bool> saved() = 0;
+  virtual Status setSaved(bool saved) = 0;
   // The text of the range that covers the whole document.
-  virtual WordResult<std::string> text() = 0;
-  virtual WordStatus setText(std::string_view text) = 0;
+  virtual Result<std::string> text() = 0;
+  virtual Status setText(std::string_view text) = 0;
   // Appends text at the end of the whole-document range.
-  virtual WordStatus insertAfter(std::string_view text) = 0;
+  virtual Status insertAfter(std::string_view text) = 0;
   // Selects the whole-document range in the word processor's window.
-  virtual WordStatus select() = 0;
+  virtual Status select() = 0;
   // Closes the document without saving and without a question, and reports no close for it;
   // nothing happens when it is not attached or is gone already. The connection is not used again.
   virtual void closeWithoutSaving() = 0;

@@ -15,6 +15,7 @@
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
 #include "support/outline.h"
+#include "support/read_file.h"
 
 // Round trips over the real pages that bench/fetch-corpus.sh gathers, in the folder named by the
 // environment variable TOLVANE_CORPUS. Skipped when it is unset or holds no page.
@@ -30,13 +31,6 @@ std::vector<std::filesystem::path> corpusPages() {
     if (entry.path().extension() == ".html") pages.push_back(entry.path());
   std::sort(pages.begin(), pages.end());
   return pages;
-}
-
-std::string read(const std::filesystem::path& path) {
-  std::string bytes;
-  auto status = readFileBytes(path.string(), bytes);
-  EXPECT_TRUE(status) << status.error;
-  return bytes;
 }
 
 // Pages run to megabytes: a failure names the first differing byte instead of printing both.
@@ -73,7 +67,7 @@ TEST(CorpusRoundTrip, EveryPageIsWrittenBackByteForByte) {
   if (pages.empty()) GTEST_SKIP() << "TOLVANE_CORPUS is unset or holds no .html page";
   for (const auto& path : pages) {
     SCOPED_TRACE(path.filename().string());
-    std::string bytes = read(path);
+    std::string bytes = testing::readFile(path);
     EXPECT_TRUE(sameBytes(bytes, Document::fromBytes(bytes)->markup()));
   }
 }
@@ -84,7 +78,7 @@ TEST(CorpusRoundTrip, EditedTextsReadBackAfterReload) {
   size_t editedPages = 0;
   for (const auto& path : pages) {
     SCOPED_TRACE(path.filename().string());
-    auto doc = Document::fromBytes(read(path));
+    auto doc = Document::fromBytes(testing::readFile(path));
 
     std::vector<size_t> candidates;
     for (size_t i = 0; i < doc->length(); ++i)
@@ -140,7 +134,7 @@ TEST(CorpusRoundTrip, WritingEveryBlocksOwnTextChangesNoByte) {
   size_t blocks = 0;
   for (const auto& path : pages) {
     SCOPED_TRACE(path.filename().string());
-    std::string bytes = html::read(path);
+    std::string bytes = testing::readFile(path);
     ScannedPage page(bytes, vars);
     for (const BlockRow& row : page.list.rows())
       for (size_t i = 0; i < row.group->Count(); ++i, ++blocks) DefineText(row.group->GetTag(i), row.text);
@@ -158,15 +152,16 @@ TEST(CorpusRoundTrip, ExportThenImportGivesThePageBack) {
   const settings::TGlobalVars vars = testing::allViews(true);
   for (const auto& path : pages) {
     SCOPED_TRACE(path.filename().string());
-    std::string bytes = html::read(path);
+    std::string bytes = testing::readFile(path);
     ScannedPage page(bytes, vars);
-    ExportFileNames files;
-    ASSERT_TRUE(ExportDocument(page.list, page.view, path.string(), folder.string() + "/", {}, &files));
+    const Result<ExportReport> exported = ExportDocument(page.list, page.view, path.string(), folder.string() + "/");
+    ASSERT_TRUE(exported) << exported.status.error;
+    const ExportFileNames& files = exported.value.files;
     const std::string result = (folder / "result.html").string();
-    ASSERT_EQ(ImportDocument(files.textFile, files.templateFile, result).outcome,
-              ImportResult::Outcome::Written);
+    const Status written = ImportDocument(files.textFile, files.templateFile, result);
+    ASSERT_TRUE(written) << written.error;
     auto original = html::Document::fromBytes(bytes);
-    auto imported = html::Document::fromBytes(html::read(result));
+    auto imported = html::Document::fromBytes(testing::readFile(result));
     ASSERT_EQ(testing::contentOf(*imported), testing::contentOf(*original));
   }
   std::filesystem::remove_all(folder);

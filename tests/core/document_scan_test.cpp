@@ -231,7 +231,7 @@ TEST(HeadlessView, RaisesTheLoadNotificationsInOrder) {
             "e aus K\xC3\xB6ln) complete ");
   recorder.events.clear();
   // A page that cannot be read leaves the view empty, with an empty title, as in the web view.
-  FileStatus missing = view.navigate("/nonexistent.html");
+  Status missing = view.navigate("/nonexistent.html");
   EXPECT_FALSE(missing);
   EXPECT_EQ(recorder.events, "begin title() ");
   EXPECT_EQ(view.currentDocument(), nullptr);

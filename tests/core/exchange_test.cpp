@@ -12,6 +12,7 @@
 #include "html/edit_journal.h"
 #include "html/text_range.h"
 #include "support/outline.h"
+#include "support/read_file.h"
 
 namespace tolvane {
 namespace {
@@ -30,11 +31,7 @@ class ExchangeTest : public ::testing::Test {
 
   std::string path(const std::string& name) const { return (m_folder / name).string(); }
   std::string folder() const { return m_folder.string() + "/"; }
-  static std::string read(const std::string& file) {
-    std::string bytes;
-    EXPECT_TRUE(readFileBytes(file, bytes)) << file;
-    return bytes;
-  }
+  static std::string read(const std::string& file) { return testing::readFile(file); }
   static void write(const std::string& file, std::string_view bytes) {
     ASSERT_TRUE(writeFileAtomically(file, bytes));
   }
@@ -45,25 +42,24 @@ class ExchangeTest : public ::testing::Test {
     view.show(html::Document::fromBytes(std::string(page)));
     settings = testing::allViews(filter);
     ScanDocument(list, view, settings);
-    ExportFileNames files;
-    exported = ExportDocument(list, view, "/site/" + pageName, folder(), {}, &files);
+    exported = ExportDocument(list, view, "/site/" + pageName, folder());
     EXPECT_TRUE(exported) << exported.status.error;
-    return files;
+    return exported.value.files;
   }
 
   // Exports page and imports the files again untranslated; the bytes of the page written.
   std::string roundTrip(std::string_view page, bool filter) {
     list.clear();
     ExportFileNames files = exportPage(page, filter);
-    ImportResult result = ImportDocument(files.textFile, files.templateFile, path("result.html"));
-    EXPECT_EQ(result.outcome, ImportResult::Outcome::Written) << result.error;
+    const Status imported = ImportDocument(files.textFile, files.templateFile, path("result.html"));
+    EXPECT_TRUE(imported) << imported.error;
     return read(path("result.html"));
   }
 
   fs::path m_folder;
   HeadlessView view;
   BlockList list;
-  ExportResult exported;  // of the latest exportPage
+  Result<ExportReport> exported;  // of the latest exportPage
   settings::TGlobalVars settings;
 };
 
@@ -104,8 +100,9 @@ TEST_F(ExchangeTest, ExportLeavesAnEditedLivePageAsItWas) {
   const size_t journalTexts = journal.changes(live).texts.size();
   settings = testing::allViews(false);
   ScanDocument(list, view, settings);
-  ExportFileNames files;
-  ASSERT_TRUE(ExportDocument(list, view, "/site/hello.html", folder(), {}, &files));
+  const Result<ExportReport> first = ExportDocument(list, view, "/site/hello.html", folder());
+  ASSERT_TRUE(first) << first.status.error;
+  const ExportFileNames& files = first.value.files;
   const std::string text = read(files.textFile), templateText = read(files.templateFile);
   EXPECT_NE(templateText.find("<p>%%_2_%%</p>"), std::string::npos) << templateText;
   EXPECT_EQ(live.markup(), markup);
@@ -113,7 +110,7 @@ TEST_F(ExchangeTest, ExportLeavesAnEditedLivePageAsItWas) {
   EXPECT_EQ(live.selection(), selection);
   EXPECT_EQ(journal.changes(live).texts.size(), journalTexts);
   EXPECT_EQ(journal.changes(live).attributes.size(), 1u);
-  ASSERT_TRUE(ExportDocument(list, view, "/site/hello.html", folder(), {}, &files));
+  ASSERT_TRUE(ExportDocument(list, view, "/site/hello.html", folder()));
   EXPECT_EQ(read(files.textFile), text);
   EXPECT_EQ(read(files.templateFile), templateText);
 }
@@ -138,7 +135,7 @@ TEST_F(ExchangeTest, ScriptCodeThatALineCannotCarryStaysInTheTemplate) {
   EXPECT_EQ(read(files.templateFile),
             "<script>// don't\r\nrun();\r\n// it's</script><p>%%_2_%%</p><script>x='a<b'; "
             "y='%%_3_%%'</script>\r\n");
-  EXPECT_EQ(exported.keptRows, (std::vector<size_t>{1, 2}));
+  EXPECT_EQ(exported.value.keptRows, (std::vector<size_t>{1, 2}));
 }
 
 // Rows whose blocks one line cannot all give back: each block a line cannot carry keeps its text in
@@ -166,7 +163,7 @@ TEST_F(ExchangeTest, RowsALineCannotCarryAreMarkedAndReported) {
     ExportFileNames files = exportPage(c.page, true);
     EXPECT_EQ(read(files.textFile), c.text);
     EXPECT_EQ(read(files.templateFile), std::string(c.templateText) + "\r\n");
-    EXPECT_EQ(exported.keptRows, std::vector<size_t>{1});
+    EXPECT_EQ(exported.value.keptRows, std::vector<size_t>{1});
   }
 }
 
@@ -204,7 +201,7 @@ TEST_F(ExchangeTest, AFailedExportChangesNeitherFile) {
   fs::create_directory(path("hello.vexp"));  // in the template's way
   view.show(html::Document::fromBytes("<p>new</p>"));
   ScanDocument(list, view, testing::allViews());
-  ExportResult result = ExportDocument(list, view, "/site/hello.html", folder());
+  Result<ExportReport> result = ExportDocument(list, view, "/site/hello.html", folder());
   EXPECT_FALSE(result);
   EXPECT_NE(result.status.error.find(path("hello.vexp")), std::string::npos) << result.status.error;
   EXPECT_EQ(read(path("hello.txt")), "<1>old</>\r\n");
@@ -220,7 +217,7 @@ TEST_F(ExchangeTest, AnEmptyBlockListGivesAnEmptyTextFile) {
 TEST_F(ExchangeTest, AMissingExportFolderIsReportedByName) {
   view.show(html::Document::fromBytes("<p>x</p>"));
   ScanDocument(list, view, settings);
-  ExportResult result = ExportDocument(list, view, "/site/a.html", folder() + "missing/");
+  Result<ExportReport> result = ExportDocument(list, view, "/site/a.html", folder() + "missing/");
   EXPECT_FALSE(result);
   EXPECT_NE(result.status.error.find(folder() + "missing/a"), std::string::npos) << result.status.error;
 }
@@ -364,8 +361,8 @@ TEST(Recombine, AgreesWithTheStepByStepReference) {
 TEST_F(ExchangeTest, ImportPutsTheTranslationIntoTheTemplate) {
   write(path("hello.txt"), "<1>Hallo</>\r\n<2>Guten Morgen & mehr</>\r\n<3>Sonne</>\r\n");
   write(path("hello.vexp"), "<title>%%_1_%%</title>\n<p>%%_2_%%</p><img alt=\"%%_3_%%\">");
-  ImportResult result = ImportDocument(path("hello.txt"), path("hello.vexp"), path("hallo.htm"));
-  ASSERT_EQ(result.outcome, ImportResult::Outcome::Written) << result.error;
+  const Status imported = ImportDocument(path("hello.txt"), path("hello.vexp"), path("hallo.htm"));
+  ASSERT_TRUE(imported) << imported.error;
   EXPECT_EQ(read(path("hallo.htm")),
             "<title>Hallo</title>\r\n<p>Guten Morgen & mehr</p><img alt=\"Sonne\">\r\n");
 }
@@ -376,13 +373,13 @@ TEST_F(ExchangeTest, ImportOfMissingOrUnwritableFiles) {
   for (const auto& [text, templateFile, missing] : {std::tuple{"none.txt", "a.vexp", "none.txt"},
                                                     {"a.txt", "none.vexp", "none.vexp"},
                                                     {"none.txt", "none.vexp", "none.txt"}}) {
-    ImportResult result = ImportDocument(path(text), path(templateFile), path("o.html"));
-    EXPECT_EQ(result.outcome, ImportResult::Outcome::MissingInput);
-    EXPECT_EQ(result.missingFile, path(missing));
+    const Status imported = ImportDocument(path(text), path(templateFile), path("o.html"));
+    EXPECT_EQ(imported.kind, Status::Kind::Missing);
+    EXPECT_EQ(imported.error, path(missing));
   }
   EXPECT_FALSE(fs::exists(path("o.html")));
-  ImportResult failed = ImportDocument(path("a.txt"), path("a.vexp"), path("no/such/o.html"));
-  EXPECT_EQ(failed.outcome, ImportResult::Outcome::Failed);
+  const Status failed = ImportDocument(path("a.txt"), path("a.vexp"), path("no/such/o.html"));
+  EXPECT_EQ(failed.kind, Status::Kind::Failed);
   EXPECT_NE(failed.error.find(path("no/such/o.html")), std::string::npos);
   write(path("empty.txt"), "");
   write(path("lf.vexp"), "a\nb");
@@ -395,8 +392,7 @@ TEST_F(ExchangeTest, ImportWritesTheEncodingThePageDeclares) {
         "<1>Gr\xC3\xBC\xC3\x9F"
         "e \xE2\x82\xAC \xC4\x81</>\r\n");
   write(path("p.vexp"), "<meta charset=windows-1252><p>%%_1_%%</p>");
-  ASSERT_EQ(ImportDocument(path("p.txt"), path("p.vexp"), path("p.html")).outcome,
-            ImportResult::Outcome::Written);
+  ASSERT_TRUE(ImportDocument(path("p.txt"), path("p.vexp"), path("p.html")));
   EXPECT_EQ(read(path("p.html")),
             "<meta charset=windows-1252><p>Gr\xFC\xDF"
             "e \x80 &#257;</p>\r\n");
@@ -411,8 +407,7 @@ TEST_F(ExchangeTest, ExportThenImportGivesThePageBack) {
     for (bool filter : {false, true}) {
       list.clear();
       ExportFileNames files = exportPage(bytes, filter, entry.path().filename().string());
-      ASSERT_EQ(ImportDocument(files.textFile, files.templateFile, path("result.html")).outcome,
-                ImportResult::Outcome::Written);
+      ASSERT_TRUE(ImportDocument(files.textFile, files.templateFile, path("result.html")));
       auto original = html::Document::fromBytes(bytes);
       auto result = html::Document::fromBytes(read(path("result.html")));
       EXPECT_EQ(testing::contentOf(*result), testing::contentOf(*original));
@@ -473,8 +468,7 @@ TEST_F(ExchangeTest, ImportWritesTranslationsForTheirPlaceAndEncoding) {
     SCOPED_TRACE(c.name);
     write(path("t.vexp"), c.templateText);
     write(path("t.txt"), c.text);
-    ASSERT_EQ(ImportDocument(path("t.txt"), path("t.vexp"), path("t.html")).outcome,
-              ImportResult::Outcome::Written);
+    ASSERT_TRUE(ImportDocument(path("t.txt"), path("t.vexp"), path("t.html")));
     EXPECT_EQ(read(path("t.html")), c.page);
   }
 }
@@ -579,8 +573,7 @@ TEST_F(ExchangeTest, PagesWithNulBytesComeBackWhole) {
     SCOPED_TRACE(testing::contentOf(*testing::load(page)));
     list.clear();
     ExportFileNames files = exportPage(page);
-    ASSERT_EQ(ImportDocument(files.textFile, files.templateFile, path("result.html")).outcome,
-              ImportResult::Outcome::Written);
+    ASSERT_TRUE(ImportDocument(files.textFile, files.templateFile, path("result.html")));
     auto result = html::Document::fromBytes(read(path("result.html")));
     EXPECT_EQ(testing::contentOf(*result), testing::contentOf(*testing::load(page)));
   }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/files.h"
+#include "support/read_file.h"
 
 namespace tolvane::html {
 namespace {
@@ -20,11 +21,7 @@ class PageFileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(m_folder); }
   std::string path(const std::string& name) const { return (m_folder / name).string(); }
-  std::string read(const std::string& name) {
-    std::string bytes;
-    EXPECT_TRUE(readFileBytes(path(name), bytes));
-    return bytes;
-  }
+  std::string read(const std::string& name) { return testing::readFile(path(name)); }
   std::set<std::string> entries() const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(m_folder)) names.insert(entry.path().filename().string());
@@ -61,7 +58,7 @@ TEST_F(PageFileTest, WritesEveryFileOrNone) {
     }
     const bool blocked = c.first == Before::Folder || c.second == Before::Folder;
 
-    FileStatus status = writeFilesAtomically({{path("a.txt"), "new a"}, {path("b.txt"), "new b"}});
+    Status status = writeFilesAtomically({{path("a.txt"), "new a"}, {path("b.txt"), "new b"}});
 
     EXPECT_EQ(static_cast<bool>(status), !blocked) << status.error;
     if (blocked) {
@@ -84,7 +81,7 @@ TEST_F(PageFileTest, WritesEveryFileOrNone) {
 
 TEST_F(PageFileTest, AFolderThatCannotBeWrittenLeavesEveryFileAsItWas) {
   ASSERT_TRUE(writeFileAtomically(path("a.txt"), "old"));
-  FileStatus status = writeFilesAtomically({{path("a.txt"), "new"}, {path("missing/b.txt"), "new"}});
+  Status status = writeFilesAtomically({{path("a.txt"), "new"}, {path("missing/b.txt"), "new"}});
   EXPECT_FALSE(status);
   EXPECT_NE(status.error.find(path("missing/b.txt")), std::string::npos);
   EXPECT_NE(status.error.find("No such file or directory"), std::string::npos);
@@ -137,7 +134,7 @@ TEST_F(PageFileTest, WritingThroughSymbolicLinksChangesTheFileTheyLeadTo) {
 TEST_F(PageFileTest, ALoopOfLinksIsAnErrorAndWritesNothing) {
   fs::create_symlink("b.html", m_folder / "a.html");
   fs::create_symlink("a.html", m_folder / "b.html");
-  FileStatus status = writeFileAtomically(path("a.html"), "new");
+  Status status = writeFileAtomically(path("a.html"), "new");
   EXPECT_FALSE(status);
   EXPECT_NE(status.error.find(path("a.html")), std::string::npos);
   EXPECT_NE(status.error.find("Too many levels of symbolic links"), std::string::npos);

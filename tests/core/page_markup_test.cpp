@@ -5,6 +5,7 @@
 
 #include "blocks/headless_view.h"
 #include "blocks/page_markup.h"
+#include "support/read_file.h"
 
 namespace tolvane {
 namespace {
@@ -57,10 +58,8 @@ TEST_F(SaveCurrentDocumentTest, WritesWhatTheViewHoldsAnEmptyPageToo) {
 
     EXPECT_FALSE(state.DocModified());
     EXPECT_EQ(fs::is_symlink(link), c.throughLink);
-    std::string bytes;
     if (c.page || c.fileBefore) {
-      ASSERT_TRUE(readFileBytes(file.string(), bytes));
-      EXPECT_EQ(bytes, c.page.value_or("old"));
+      EXPECT_EQ(testing::readFile(file), c.page.value_or("old"));
     } else {
       EXPECT_FALSE(fs::exists(file));
     }
@@ -72,8 +71,7 @@ TEST_F(SaveCurrentDocumentTest, WritesWhatTheViewHoldsAnEmptyPageToo) {
 TEST_F(SaveCurrentDocumentTest, WritesThePagesMarkupEditedOrNot) {
   for (const auto& entry : fs::directory_iterator(TOLVANE_FIXTURES)) {
     if (entry.path().extension() != ".html") continue;
-    std::string original;
-    ASSERT_TRUE(readFileBytes(entry.path().string(), original));
+    const std::string original = testing::readFile(entry.path());
     for (const bool edit : {false, true}) {
       SCOPED_TRACE(entry.path().filename().string() + (edit ? " edited" : " unedited"));
       HeadlessView view;
@@ -85,8 +83,7 @@ TEST_F(SaveCurrentDocumentTest, WritesThePagesMarkupEditedOrNot) {
       ASSERT_EQ(edited, edit);
       DocumentState state((m_folder / "saved.html").string());
       ASSERT_TRUE(SaveCurrentDocument(view, state));
-      std::string saved;
-      ASSERT_TRUE(readFileBytes(state.CurrentFileName(), saved));
+      const std::string saved = testing::readFile(state.CurrentFileName());
       EXPECT_EQ(saved, page.markup());
       EXPECT_EQ(saved == original, !edit);
     }

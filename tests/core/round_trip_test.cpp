@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "support/outline.h"
+#include "support/read_file.h"
 
 namespace tolvane::html {
 namespace {
@@ -17,18 +18,12 @@ std::vector<std::filesystem::path> fixturePages() {
   return pages;
 }
 
-std::string read(const std::filesystem::path& path) {
-  std::string bytes;
-  EXPECT_TRUE(readFileBytes(path.string(), bytes));
-  return bytes;
-}
-
 TEST(RoundTrip, EveryFixtureIsWrittenBackByteForByte) {
   auto pages = fixturePages();
   ASSERT_GE(pages.size(), 5u);
   for (const auto& path : pages) {
     SCOPED_TRACE(path.filename().string());
-    std::string bytes = read(path);
+    std::string bytes = testing::readFile(path);
     auto doc = Document::fromBytes(bytes);
     EXPECT_EQ(doc->markup(), bytes);
     EXPECT_EQ(doc->documentElement().tagName(), "HTML");
@@ -51,14 +46,14 @@ TEST(RoundTrip, PagesAreDecodedFromTheirOwnEncoding) {
   };
   for (const EncodedPage& page : pages) {
     SCOPED_TRACE(page.fixture);
-    auto doc = Document::fromBytes(read(std::filesystem::path(TOLVANE_FIXTURES) / page.fixture));
+    auto doc = Document::fromBytes(testing::readFile(std::filesystem::path(TOLVANE_FIXTURES) / page.fixture));
     EXPECT_EQ(doc->encoding(), page.encoding);
     EXPECT_EQ(doc->title(), page.title);
   }
 }
 
 TEST(RoundTrip, EditsAreWrittenInThePagesEncoding) {
-  auto doc = Document::fromBytes(read(std::filesystem::path(TOLVANE_FIXTURES) / "utf16le_bom.html"));
+  auto doc = Document::fromBytes(testing::readFile(std::filesystem::path(TOLVANE_FIXTURES) / "utf16le_bom.html"));
   ASSERT_TRUE(
       doc->setTitle("\xC3\x9C"
                     "bersetzt"));
@@ -67,12 +62,12 @@ TEST(RoundTrip, EditsAreWrittenInThePagesEncoding) {
   EXPECT_EQ(again->title(),
             "\xC3\x9C"
             "bersetzt");
-  std::string expected = read(std::filesystem::path(TOLVANE_FIXTURES) / "utf16le_bom.html");
+  std::string expected = testing::readFile(std::filesystem::path(TOLVANE_FIXTURES) / "utf16le_bom.html");
   EXPECT_EQ(doc->markup().substr(0, 14), expected.substr(0, 14));  // byte order mark and "<html>"
 }
 
 TEST(RoundTrip, InvalidBytesOfAnUntouchedNodeStayAsTheyWere) {
-  std::string bytes = read(std::filesystem::path(TOLVANE_FIXTURES) / "invalid_utf8.html");
+  std::string bytes = testing::readFile(std::filesystem::path(TOLVANE_FIXTURES) / "invalid_utf8.html");
   auto doc = Document::fromBytes(bytes);
   ASSERT_EQ(doc->encoding(), "utf-8");
   Element second = doc->item(doc->length() - 1);

@@ -13,6 +13,7 @@
 #include "base/files.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
+#include "support/read_file.h"
 
 namespace tolvane::settings {
 namespace {
@@ -32,11 +33,7 @@ class SettingsTest : public ::testing::Test {
     std::filesystem::remove_all(m_folder);
   }
   void writeIni(const std::string& text) { ASSERT_TRUE(writeFileAtomically(m_ini, text)); }
-  std::string readIni() {
-    std::string text;
-    EXPECT_TRUE(readFileBytes(m_ini, text));
-    return text;
-  }
+  std::string readIni() { return testing::readFile(m_ini); }
 
   std::filesystem::path m_folder;
   std::string m_ini;
@@ -115,7 +112,7 @@ TEST_F(SettingsTest, AnUnwritableFileIsReportedAndLeftAsItWas) {
   }
   TGlobalVars vars;
   LoadSettings(vars, m_ini, "/p");
-  FileStatus status = SaveSettings(vars, m_ini);
+  Status status = SaveSettings(vars, m_ini);
   ASSERT_FALSE(status);
   EXPECT_EQ(status.error.rfind("Unable to write to " + m_ini, 0), 0u) << status.error;
 }
@@ -133,13 +130,13 @@ void makeUnreadable(const std::string& path) {
 }
 
 TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
-  const std::pair<const char*, std::function<FileStatus()>> writers[] = {
+  const std::pair<const char*, std::function<Status()>> writers[] = {
       {"settings", [this] { return SaveSettings(TGlobalVars{}, m_ini); }},
       {"dock layout", [this] { return docking::SaveDockLayout(m_ini, docking::DockLayout{}); }}};
   makeUnreadable(m_ini);
   for (const auto& [name, write] : writers) {
     SCOPED_TRACE(name);
-    FileStatus status = write();
+    Status status = write();
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error.rfind("Unable to write to " + m_ini + " (Cannot open file \"" + m_ini + "\": ", 0),
               0u)
@@ -149,7 +146,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
   }
   TGlobalVars vars;
-  FileStatus read = LoadSettings(vars, m_ini, "/p");
+  Status read = LoadSettings(vars, m_ini, "/p");
   EXPECT_FALSE(read);
   EXPECT_NE(read.error.find(m_ini), std::string::npos);
   EXPECT_TRUE(vars.AutoSave && vars.ViewText && !vars.ItemsFilter);  // the defaults

@@ -84,9 +84,9 @@ class WordEditorTest : public ::testing::Test {
   }
   TDuplTags& group(size_t row) { return *list.row(row).group; }
   // The calls of the last Edit only.
-  Log editAndLog(TDuplTags& target, EditOutcome* outcome = nullptr) {
+  Log editAndLog(TDuplTags& target, Status* outcome = nullptr) {
     fake.log.clear();
-    const EditOutcome result = editor->Edit(target);
+    const Status result = editor->Edit(target);
     if (outcome) *outcome = result;
     EXPECT_TRUE(result || outcome) << result.error;
     return fake.log;
@@ -240,24 +240,24 @@ TEST_F(WordEditorTest, FailuresEndTheActionAndLeaveTheEditorUsable) {
     const char* name;
     const char* unreachable;
     const char* failing;
-    EditOutcome::Kind kind;
+    Status::Kind kind;
     Log log;
   };
   const Case cases[] = {
       {"first use cannot start it",
        "attach-self",
        "",
-       EditOutcome::Kind::Abandoned,
+       Status::Kind::Cancelled,
        {"attach-self", "close"}},
       {"connect fails",
        "connect",
        "",
-       EditOutcome::Kind::Abandoned,
+       Status::Kind::Cancelled,
        {"attach-self", "saved?", "connect", "close"}},
       {"a call breaks",
        "",
        "insert",
-       EditOutcome::Kind::Failed,
+       Status::Kind::Failed,
        {"attach-self", "saved?", "connect", "visible 1", "text", "insert Alpha", "close"}},
   };
   for (const Case& c : cases) {
@@ -267,10 +267,10 @@ TEST_F(WordEditorTest, FailuresEndTheActionAndLeaveTheEditorUsable) {
     TWordEditor subject(failing, reports, list);
     failing.unreachable = {c.unreachable};
     failing.failing = {c.failing};
-    const EditOutcome outcome = subject.Edit(group(0));
+    const Status outcome = subject.Edit(group(0));
     EXPECT_EQ(outcome.kind, c.kind);
     EXPECT_EQ(failing.log, c.log);
-    const bool missing = c.kind == EditOutcome::Kind::Abandoned;
+    const bool missing = c.kind == Status::Kind::Cancelled;
     EXPECT_EQ(reports.errors, missing ? Log{"InstallWordError"} : Log{});
     EXPECT_EQ(outcome.error.empty(), missing);
 
@@ -301,7 +301,7 @@ TEST_F(WordEditorTest, AFailedEditLeavesNoDocumentThatCouldFillAnotherRow) {
     processor.userTypes("Alpha, changed\r");
     reports.answers = {c.answer};
     processor.failing = {c.failing};
-    EXPECT_EQ(subject.Edit(group(1)).kind, EditOutcome::Kind::Failed);
+    EXPECT_EQ(subject.Edit(group(1)).kind, Status::Kind::Failed);
     processor.failing.clear();
     for (const auto& document : processor.documents) {
       EXPECT_FALSE(document->open) << "a document with the text of no row was left open";
@@ -347,7 +347,7 @@ TEST_F(WordEditorTest, TheDocumentMayGoWhileTheQuestionIsOpen) {
     processor.userTypes("Alpha, typed\r");
     reports.whileAsking = [&] { (processor.*c.meanwhile)(); };
 
-    const EditOutcome outcome = subject.Edit(group(1));
+    const Status outcome = subject.Edit(group(1));
     ASSERT_TRUE(outcome) << outcome.error;
     EXPECT_EQ(reports.questions, c.questions);
     Log applied;
@@ -395,7 +395,7 @@ TEST(WordEditor, WithoutABackendTheErrorBoxIsShown) {
   BlockList list;
   TDuplTags group;
   TWordEditor editor(missing, host, list);
-  EXPECT_EQ(editor.Edit(group).kind, EditOutcome::Kind::Abandoned);
+  EXPECT_EQ(editor.Edit(group).kind, Status::Kind::Cancelled);
   EXPECT_EQ(host.errors, Log{"InstallWordError"});
 }
 
@@ -438,9 +438,9 @@ TEST_F(WordEditorTest, AGroupDestroyedWhileAskingIsNotFilledIn) {
   editAndLog(group(0));
   fake.userTypes("Alpha, new\r");
   host.whileAsking = [this] { rebuild({"Beta", "Alpha"}); };
-  EditOutcome outcome;
+  Status outcome;
   const Log log = editAndLog(group(2), &outcome);  // "Gamma", gone after the rebuild
-  EXPECT_EQ(outcome.kind, EditOutcome::Kind::Abandoned);
+  EXPECT_EQ(outcome.kind, Status::Kind::Cancelled);
   EXPECT_EQ(log, (Log{"saved?", "text?", "close"}));
   ASSERT_EQ(host.applied.size(), 1u);
   EXPECT_EQ(host.applied[0].group, &group(1)) << "the old text's row after the rebuild";

@@ -11,6 +11,7 @@
 #include "blocks/write_back.h"
 #include "editing/apply_text.h"
 #include "support/outline.h"
+#include "support/read_file.h"
 
 namespace tolvane {
 namespace {
@@ -31,7 +32,7 @@ struct Page {
     ScanDocument(list, view, settings);
   }
   TDuplTags& group(size_t row) { return *list.row(row).group; }
-  FileStatus apply(size_t row, std::string_view text) {
+  Status apply(size_t row, std::string_view text) {
     GroupEditContext context{settings, state, [this] { ScanDocument(list, view, settings); }};
     return ApplyText(group(row), text, context);
   }
@@ -166,9 +167,9 @@ TEST(WriteBack, BlocksOfAVanishedElementWriteNothing) {
   Page page("<p>text</p>");
   TTag ghost = page.group(0).GetTag(0);
   ghost.ElementID = "tv_id999";
-  EXPECT_FALSE(DefineText(ghost, "x"));
+  EXPECT_EQ(DefineText(ghost, "x"), WriteEffect::None);
   ghost.ScriptKind = ScriptStringKind::ScriptCode;
-  EXPECT_FALSE(DefineText(ghost, "x"));
+  EXPECT_EQ(DefineText(ghost, "x"), WriteEffect::None);
   EXPECT_EQ(page.markup(), "<p>text</p>");
 }
 
@@ -252,11 +253,7 @@ class FileTest : public ::testing::Test {
         (std::filesystem::temp_directory_path() / ("tolvane-file-" + std::to_string(::getpid()))).string();
   }
   void TearDown() override { std::filesystem::remove(m_path); }
-  std::string read() {
-    std::string bytes;
-    EXPECT_TRUE(readFileBytes(m_path, bytes));
-    return bytes;
-  }
+  std::string read() { return testing::readFile(m_path); }
   std::string m_path;
 };
 
@@ -276,15 +273,18 @@ TEST_F(FileTest, SaveTextToFileEndsEveryLineWithCrLf) {
   }
 }
 
-TEST_F(FileTest, LoadTextFromFileStopsAtNulAndKeepsTextForMissingFiles) {
+TEST_F(FileTest, LoadTextFromFileStopsAtNulAndReadsAMissingFileAsNoText) {
   using namespace std::string_literals;
   ASSERT_TRUE(writeFileAtomically(m_path, "before\r\n\0after"s));
-  std::string text = "untouched";
-  ASSERT_TRUE(loadTextFromFile(m_path, text));
-  EXPECT_EQ(text, "before\r\n");
-  text = "untouched";
-  EXPECT_TRUE(loadTextFromFile(m_path + ".missing", text));
-  EXPECT_EQ(text, "untouched");
+  Result<std::string> read = loadTextFromFile(m_path);
+  ASSERT_TRUE(read) << read.status.error;
+  EXPECT_EQ(read.value, "before\r\n");
+  read = loadTextFromFile(m_path + ".missing");
+  EXPECT_TRUE(read);
+  EXPECT_EQ(read.value, "");
+  read = loadTextFromFile(std::filesystem::temp_directory_path().string());  // exists, cannot be read
+  EXPECT_FALSE(read);
+  EXPECT_NE(read.status.error.find("Is a directory"), std::string::npos) << read.status.error;
 }
 
 TEST_F(FileTest, SaveCurrentDocument) {
@@ -298,7 +298,7 @@ TEST_F(FileTest, SaveCurrentDocument) {
 
   page.state.opened("/nonexistent-folder/page.html");
   page.state.edited("");
-  FileStatus failed = SaveCurrentDocument(page.view, page.state);
+  Status failed = SaveCurrentDocument(page.view, page.state);
   EXPECT_FALSE(failed);
   EXPECT_NE(failed.error.find("/nonexistent-folder/page.html"), std::string::npos);
   EXPECT_NE(failed.error.find("No such file or directory"), std::string::npos);
@@ -343,8 +343,7 @@ TEST(ApplyText, AScriptStringEditRescansTheLiveDocument) {
 TEST(ApplyText, ApplyingEveryRowsOwnTextChangesNoByte) {
   for (const auto& entry : std::filesystem::directory_iterator(TOLVANE_FIXTURES)) {
     SCOPED_TRACE(entry.path().filename().string());
-    std::string bytes;
-    ASSERT_TRUE(readFileBytes(entry.path().string(), bytes));
+    const std::string bytes = testing::readFile(entry.path().string());
     for (bool filter : {false, true}) {
       Page page(bytes, allViews(filter));
       page.settings.AutoSave = false;
@@ -376,7 +375,7 @@ TEST(WriteBack, ManyBlocksAtOnceEqualOneAfterTheOther) {
       writes.push_back({&batch.group(r).GetTag(i), text});
       DefineText(single.group(r).GetTag(i), text);
     }
-  EXPECT_TRUE(DefineTexts(writes));
+  EXPECT_EQ(DefineTexts(writes), WriteEffect::ScriptStringsMayHaveMoved);
   EXPECT_EQ(batch.markup(), single.markup());
   EXPECT_NE(batch.markup(), page);
 }

@@ -55,14 +55,14 @@ void check(bool condition, const char* promise) {
 
 void exportThenImport(const std::string& input, const BlockList& list, HeadlessView& view) {
   const std::string page = (work().path / "page.html").string();
-  ExportFileNames files;
-  check(static_cast<bool>(ExportDocument(list, view, page, work().path.string() + "/", {}, &files)),
-        "the export writes its files");
+  const Result<ExportReport> exported = ExportDocument(list, view, page, work().path.string() + "/");
+  check(static_cast<bool>(exported), "the export writes its files");
+  const ExportFileNames& files = exported.value.files;
   const std::string result = (work().path / "result.html").string();
-  check(ImportDocument(files.textFile, files.templateFile, result).outcome == ImportResult::Outcome::Written,
-        "the import writes its page");
-  std::string imported;
-  check(static_cast<bool>(readFileBytes(result, imported)), "the imported page reads back");
+  check(static_cast<bool>(ImportDocument(files.textFile, files.templateFile, result)), "the import writes its page");
+  Result<std::string> read = readFileBytes(result);
+  check(static_cast<bool>(read), "the imported page reads back");
+  const std::string& imported = read.value;
   // The import ends the last line with a line end, as it ends every line: where the template's
   // last line had none, the page comes back with one more at its end, in the page's encoding.
   using namespace std::string_literals;

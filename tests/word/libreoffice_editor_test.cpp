@@ -50,7 +50,7 @@ class EditorOnOfficeTest : public testing::OfficeFixture {
   TDuplTags& group(size_t row) { return *list.row(row).group; }
   // Sends a row, and checks that its text arrived.
   void select(size_t row) {
-    const EditOutcome outcome = editor.Edit(group(row));
+    const Status outcome = editor.Edit(group(row));
     ASSERT_TRUE(outcome) << outcome.error;
     EXPECT_EQ(documentText(), group(row).Text);
   }

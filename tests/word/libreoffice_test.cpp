@@ -15,7 +15,7 @@ using LibreOfficeTest = testing::OfficeFixture;
 TEST_F(LibreOfficeTest, FillsChangesAndReadsBackTheWholeText) {
   auto application = processor.createApplication();
   auto document = processor.createDocument();
-  ASSERT_TRUE(application->connect()) << application->connect().reason;
+  ASSERT_TRUE(application->connect()) << application->connect().error;
   ASSERT_TRUE(application->setVisible(true));
   ASSERT_TRUE(application->addDocument());
   ASSERT_TRUE(document->attach());
@@ -31,7 +31,7 @@ TEST_F(LibreOfficeTest, FillsChangesAndReadsBackTheWholeText) {
 
   ASSERT_TRUE(document->insertAfter(" und mehr"));
   EXPECT_TRUE(document->changedWhenLastSeen()) << "the office tells of a change as it happens";
-  const WordResult<bool> saved = document->saved();
+  const Result<bool> saved = document->saved();
   ASSERT_TRUE(saved.status);
   EXPECT_FALSE(saved.value);
   EXPECT_EQ(document->text().value, "Grüße aus Köln 😀\rzweite Zeile\rdritte und mehr");
@@ -43,8 +43,8 @@ TEST_F(LibreOfficeTest, FillsChangesAndReadsBackTheWholeText) {
 
 TEST_F(LibreOfficeTest, FirstUseAttachesToANewDocumentByItself) {
   auto document = processor.createDocument();
-  const WordResult<bool> saved = document->saved();  // starts the office
-  ASSERT_TRUE(saved.status) << saved.status.reason;
+  const Result<bool> saved = document->saved();  // starts the office
+  ASSERT_TRUE(saved.status) << saved.status.error;
   EXPECT_TRUE(saved.value);
   EXPECT_EQ(document->text().value, "");
   EXPECT_NE(processor.session()->officeProcessId(), 0);
@@ -74,8 +74,8 @@ TEST_F(LibreOfficeTest, TheUsersCloseReportsTheTextReadBeforeTheDocumentWent) {
     EXPECT_EQ(closing.text, c.change ? "Hello, world" : "Hello");
     EXPECT_FALSE(processor.session()->activeDocument().is()) << "a closed document is forgotten";
 
-    const WordStatus gone = document->setText("too late");
-    EXPECT_EQ(gone.code, WordStatus::Code::Failed);
+    const Status gone = document->setText("too late");
+    EXPECT_EQ(gone.kind, Status::Kind::Failed);
     EXPECT_NE(processor.session()->officeProcessId(), 0)
         << "the office must survive a call on a closed document";
   }
@@ -92,7 +92,7 @@ TEST_F(LibreOfficeTest, ClosingWithoutSavingLeavesNothingBehind) {
   userTypes("changed by the user");
   document->closeWithoutSaving();
   EXPECT_FALSE(processor.session()->activeDocument().is());
-  EXPECT_EQ(document->text().status.code, WordStatus::Code::Failed) << "the document is closed";
+  EXPECT_EQ(document->text().status.kind, Status::Kind::Failed) << "the document is closed";
   EXPECT_TRUE(application->setVisible(true)) << "showing the windows skips it";
   EXPECT_TRUE(application->activate());
   EXPECT_TRUE(events.closings.empty());

@@ -438,7 +438,7 @@ void DockController::keepWindowsAboveMain() {
   for (DockHost* host : m_hosts) tie(*host);
 }
 
-FileStatus DockController::saveLayout(const QString& iniPath, const TDockableForm& tagsList,
+Status DockController::saveLayout(const QString& iniPath, const TDockableForm& tagsList,
                                             const TDockableForm& editor) const {
   return docking::SaveDockLayout(iniPath.toStdString(), layout(tagsList, editor));
 }

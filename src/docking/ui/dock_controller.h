@@ -61,7 +61,7 @@ class DockController : public QObject {
   // (at once when it is on view already).
   void restoreLayout(const QString& iniPath, TDockableForm& tagsList, TDockableForm& editor);
   // Stores where the main window and the two tool windows are in the settings file.
-  FileStatus saveLayout(const QString& iniPath, const TDockableForm& tagsList,
+  Status saveLayout(const QString& iniPath, const TDockableForm& tagsList,
                               const TDockableForm& editor) const;
 
  protected:

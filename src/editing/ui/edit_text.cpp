@@ -165,7 +165,7 @@ bool TfrmEditText::btnSetTextClick() {
   const std::string text = m_edit->toPlainText().toStdString();
   if (trimControlAndSpace(text).empty() && !m_settings.EmptyDelete) return true;
   if (!m_tags.selectedGroup()) return true;
-  if (!reportFileStatus(this, m_tags.applyText(text))) return false;
+  if (!reportStatus(this, m_tags.applyText(text))) return false;
   setStatusText(m_edit->toPlainText());
   m_changedSinceApply = false;
   updateActions();

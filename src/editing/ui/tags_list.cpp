@@ -208,8 +208,8 @@ void TTagsList::lvTagsDblClick() {
   if (m_settings.UseMSWord) {
     if (EditInWord())
       if (word::WordApplication* application = m_word->editor().WordApp())
-        if (word::WordStatus status = application->activate(); !status)
-          showError(this, QString::fromStdString(status.reason));
+        if (Status status = application->activate(); !status)
+          showError(this, QString::fromStdString(status.error));
   } else
     emit textSelected(QString::fromStdString(group->Text), true);
 }
@@ -219,10 +219,10 @@ bool TTagsList::EditInWord() {
   if (!group) return false;
   if (!m_word)
     m_word = std::make_unique<WordSession>(*this, m_blocks, [this](TDuplTags& target, std::string_view text) {
-      reportFileStatus(this, applyTextTo(target, std::string(text)));
+      reportStatus(this, applyTextTo(target, std::string(text)));
     });
-  const word::EditOutcome outcome = m_word->editor().Edit(*group);
-  if (outcome.kind == word::EditOutcome::Kind::Failed) showError(this, QString::fromStdString(outcome.error));
+  const Status outcome = m_word->editor().Edit(*group);
+  if (outcome.kind == Status::Kind::Failed) showError(this, QString::fromStdString(outcome.error));
   return static_cast<bool>(outcome);
 }
 
@@ -240,12 +240,12 @@ void TTagsList::lvTagsColumnClick(int column) {
   m_model->sort(m_sortColumn);
 }
 
-FileStatus TTagsList::applyText(const std::string& text) {
+Status TTagsList::applyText(const std::string& text) {
   TDuplTags* group = selectedGroup();
-  return group ? applyTextTo(*group, text) : FileStatus{};
+  return group ? applyTextTo(*group, text) : Status{};
 }
 
-FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& text) {
+Status TTagsList::applyTextTo(TDuplTags& group, const std::string& text) {
   size_t row = 0;
   while (row < m_blocks.rowCount() && m_blocks.row(row).group.get() != &group) ++row;
   bool rebuilt = false;
@@ -253,7 +253,7 @@ FileStatus TTagsList::applyTextTo(TDuplTags& group, const std::string& text) {
                              rebuild();
                              rebuilt = true;
                            }};
-  FileStatus status = ApplyText(group, text, context);
+  Status status = ApplyText(group, text, context);
   if (!rebuilt && row < m_blocks.rowCount()) m_model->rowTextChanged(row);
   m_browser.showEdits();
   return status;

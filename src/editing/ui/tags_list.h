@@ -49,7 +49,7 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   void Rescan();
   // Writes text into every block of the selected row's group (nothing when no row is selected)
   // and shows the changed page. Returns the outcome of the save that AutoSave makes.
-  FileStatus applyText(const std::string& text);
+  Status applyText(const std::string& text);
   // Sends the selected row's group to the word processor, making the word editor on first use.
   // False when the user action ends there (no row, the word processor is missing or failed).
   bool EditInWord();
@@ -81,7 +81,7 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   // Ends a rebuild of the list: no row is current or selected until the user picks one.
   void endRebuild();
   // The edit of one group: writes text into its blocks and shows the changed page.
-  FileStatus applyTextTo(TDuplTags& group, const std::string& text);
+  Status applyTextTo(TDuplTags& group, const std::string& text);
   // Scans the live document into the list; false when the scan met an element it cannot handle.
   bool rebuild();
   void ShowSelectedBlock();

@@ -19,12 +19,12 @@ namespace {
 
 // Runs a call on the document and turns the office's exceptions into a failed status.
 template <typename Call>
-WordStatus guarded(const char* what, Call call) {
+Status guarded(const char* what, Call call) {
   try {
     call();
     return {};
   } catch (const css::lang::DisposedException&) {
-    return WordStatus::failed(std::string("LibreOffice: ") + what +
+    return Status::failed(std::string("LibreOffice: ") + what +
                               " failed: the document or the office is no longer there");
   } catch (const css::uno::Exception& exception) {
     return failedCall(what, exception);
@@ -54,20 +54,20 @@ void LibreOfficeDocument::attachTo(const Reference<css::frame::XModel>& model) {
   m_session->setActive(model);
 }
 
-WordStatus LibreOfficeDocument::attach() {
+Status LibreOfficeDocument::attach() {
   Reference<css::frame::XModel> model = m_session->lastAdded();
-  if (!model.is()) return WordStatus::failed("LibreOffice: no document was added to attach to");
+  if (!model.is()) return Status::failed("LibreOffice: no document was added to attach to");
   return guarded("attaching to the document", [&] { attachTo(model); });
 }
 
-WordStatus LibreOfficeDocument::attachItself() {
+Status LibreOfficeDocument::attachItself() {
   if (m_model.is()) return {};
-  if (WordStatus status = m_session->connect(); !status) return status;
+  if (Status status = m_session->connect(); !status) return status;
   return guarded("making a document", [&] { attachTo(m_session->newDocument()); });
 }
 
-WordResult<bool> LibreOfficeDocument::saved() {
-  WordResult<bool> result{attachItself()};
+Result<bool> LibreOfficeDocument::saved() {
+  Result<bool> result{attachItself()};
   if (result.status)
     result.status = guarded("reading the saved flag", [&] {
       result.value = !Reference<css::util::XModifiable>(m_model, UNO_QUERY_THROW)->isModified();
@@ -76,37 +76,37 @@ WordResult<bool> LibreOfficeDocument::saved() {
   return result;
 }
 
-WordStatus LibreOfficeDocument::setSaved(bool saved) {
-  if (WordStatus status = attachItself(); !status) return status;
+Status LibreOfficeDocument::setSaved(bool saved) {
+  if (Status status = attachItself(); !status) return status;
   return guarded("setting the saved flag", [&] {
     Reference<css::util::XModifiable>(m_model, UNO_QUERY_THROW)->setModified(!saved);
     m_watcher->setChanged(!saved);
   });
 }
 
-WordResult<std::string> LibreOfficeDocument::text() {
-  WordResult<std::string> result{attachItself()};
+Result<std::string> LibreOfficeDocument::text() {
+  Result<std::string> result{attachItself()};
   if (result.status)
     result.status =
         guarded("reading the text", [&] { result.value = fromOffice(textOf(m_model)->getString()); });
   return result;
 }
 
-WordStatus LibreOfficeDocument::setText(std::string_view text) {
-  if (WordStatus status = attachItself(); !status) return status;
+Status LibreOfficeDocument::setText(std::string_view text) {
+  if (Status status = attachItself(); !status) return status;
   return guarded("writing the text", [&] { textOf(m_model)->setString(toOffice(text)); });
 }
 
-WordStatus LibreOfficeDocument::insertAfter(std::string_view text) {
-  if (WordStatus status = attachItself(); !status) return status;
+Status LibreOfficeDocument::insertAfter(std::string_view text) {
+  if (Status status = attachItself(); !status) return status;
   return guarded("inserting the text", [&] {
     Reference<css::text::XText> whole = textOf(m_model);
     whole->insertString(whole->getEnd(), toOffice(text), false);
   });
 }
 
-WordStatus LibreOfficeDocument::select() {
-  if (WordStatus status = attachItself(); !status) return status;
+Status LibreOfficeDocument::select() {
+  if (Status status = attachItself(); !status) return status;
   return guarded("selecting the text", [&] {
     Reference<css::text::XText> whole = textOf(m_model);
     Reference<css::text::XTextCursor> cursor = whole->createTextCursor();

@@ -18,19 +18,19 @@ class LibreOfficeDocument : public WordDocument {
   ~LibreOfficeDocument() override;
 
   uint64_t id() const override { return m_id; }
-  WordStatus attach() override;
-  WordResult<bool> saved() override;
-  WordStatus setSaved(bool saved) override;
-  WordResult<std::string> text() override;
-  WordStatus setText(std::string_view text) override;
-  WordStatus insertAfter(std::string_view text) override;
-  WordStatus select() override;
+  Status attach() override;
+  Result<bool> saved() override;
+  Status setSaved(bool saved) override;
+  Result<std::string> text() override;
+  Status setText(std::string_view text) override;
+  Status insertAfter(std::string_view text) override;
+  Status select() override;
   void closeWithoutSaving() override;
   bool changedWhenLastSeen() const override;
 
  private:
   // The first use: a new document in the running or a newly started office.
-  WordStatus attachItself();
+  Status attachItself();
   void attachTo(const Reference<css::frame::XModel>& model);
 
   std::shared_ptr<OfficeSession> m_session;

@@ -10,22 +10,22 @@ class LibreOfficeApplication : public WordApplication {
  public:
   explicit LibreOfficeApplication(std::shared_ptr<OfficeSession> session) : m_session(std::move(session)) {}
 
-  WordStatus connect() override { return m_session->connect(); }
-  WordStatus setVisible(bool visible) override {
+  Status connect() override { return m_session->connect(); }
+  Status setVisible(bool visible) override {
     return call("showing the window", [&] { m_session->setVisible(visible); });
   }
-  WordStatus addDocument() override {
+  Status addDocument() override {
     return call("adding a document", [&] { m_session->addDocument(); });
   }
-  WordStatus activate() override {
+  Status activate() override {
     return call("bringing the window to the front", [&] { m_session->activate(); });
   }
   void quitWithoutSaving() override { m_session->quitWithoutSaving(); }
 
  private:
   template <typename Call>
-  WordStatus call(const char* what, Call body) {
-    if (WordStatus status = m_session->connect(); !status) return status;
+  Status call(const char* what, Call body) {
+    if (Status status = m_session->connect(); !status) return status;
     try {
       body();
       return {};

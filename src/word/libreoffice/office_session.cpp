@@ -105,8 +105,8 @@ void discard(const Reference<css::frame::XModel>& model, bool close) {
 
 }  // namespace
 
-WordStatus failedCall(const char* what, const css::uno::Exception& exception) {
-  return WordStatus::failed(std::string("LibreOffice: ") + what + " failed (" + utf8(exception.Message) +
+Status failedCall(const char* what, const css::uno::Exception& exception) {
+  return Status::failed(std::string("LibreOffice: ") + what + " failed (" + utf8(exception.Message) +
                             ")");
 }
 
@@ -114,20 +114,20 @@ OfficeSession::~OfficeSession() {
   dropConnection();
 }
 
-WordStatus OfficeSession::connect() {
+Status OfficeSession::connect() {
   if (connected()) return {};
   dropConnection();
   return startAndConnect();
 }
 
-WordStatus OfficeSession::startAndConnect() {
+Status OfficeSession::startAndConnect() {
   const std::string program = TOLVANE_LIBREOFFICE_PROGRAM "/soffice.bin";
   if (!std::filesystem::exists(program))
-    return WordStatus::unreachable("LibreOffice is not installed (" + program + " is missing)");
+    return Status::unreachable("LibreOffice is not installed (" + program + " is missing)");
   try {
     localContext();
   } catch (const css::uno::Exception& exception) {
-    return WordStatus::unreachable("LibreOffice's UNO runtime does not start: " + utf8(exception.Message));
+    return Status::unreachable("LibreOffice's UNO runtime does not start: " + utf8(exception.Message));
   }
 
   ignoreBrokenPipes();
@@ -147,13 +147,13 @@ WordStatus OfficeSession::startAndConnect() {
   std::optional<std::chrono::steady_clock::time_point> handedOver;
   bool restarted = false;
   m_process = OfficeProcess::start(program, arguments, error);
-  if (!m_process) return WordStatus::unreachable(error);
+  if (!m_process) return Status::unreachable(error);
   while (!tryConnect(pipeText)) {
     const auto now = std::chrono::steady_clock::now();
     if (now > deadline || (handedOver && now > *handedOver + kHandOverTimeout)) {
       if (m_process && m_process->running()) m_process->stop(std::chrono::milliseconds(0));
       m_process.reset();
-      return WordStatus::unreachable("LibreOffice did not answer in time");
+      return Status::unreachable("LibreOffice did not answer in time");
     }
     if (m_process && !m_process->running()) {
       const int code = *m_process->exitCode();
@@ -161,11 +161,11 @@ WordStatus OfficeSession::startAndConnect() {
       if (code == kRestartRequested && !restarted) {
         restarted = true;
         m_process = OfficeProcess::start(program, arguments, error);
-        if (!m_process) return WordStatus::unreachable(error);
+        if (!m_process) return Status::unreachable(error);
       } else if (code == 0) {
         handedOver = now;  // an office of the same profile runs and accepts our pipe instead
       } else {
-        return WordStatus::unreachable("soffice ended with code " + std::to_string(code));
+        return Status::unreachable("soffice ended with code " + std::to_string(code));
       }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -28,7 +28,7 @@ class OfficeSession : public std::enable_shared_from_this<OfficeSession> {
 
   // Keeps a live connection, or starts soffice (which hands over to an office of the same profile
   // that already runs) and connects; Unreachable when there is no office or it does not answer.
-  WordStatus connect();
+  Status connect();
   bool connected() const { return m_desktop.is() && m_alive; }
 
   // A new empty Writer document, shown when the windows are to be shown.
@@ -60,7 +60,7 @@ class OfficeSession : public std::enable_shared_from_this<OfficeSession> {
   void notifyQuit(uint64_t connection);
 
  private:
-  WordStatus startAndConnect();
+  Status startAndConnect();
   bool tryConnect(const rtl::OUString& pipe);
   void dropConnection();
   // This session's documents, taken under the lock, for calls made outside it.
@@ -89,6 +89,6 @@ class OfficeSession : public std::enable_shared_from_this<OfficeSession> {
 };
 
 // What a failed UNO call reports: what was being done and the exception's message.
-WordStatus failedCall(const char* what, const css::uno::Exception& exception);
+Status failedCall(const char* what, const css::uno::Exception& exception);
 
 }  // namespace tolvane::word::libreoffice

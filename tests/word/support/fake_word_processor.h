@@ -62,10 +62,10 @@ class FakeWordProcessor : public WordProcessor {
   friend class FakeApplication;
   friend class FakeDocument;
 
-  WordStatus call(const std::string& name, const std::string& argument = {}) {
+  Status call(const std::string& name, const std::string& argument = {}) {
     log.push_back(argument.empty() ? name : name + " " + argument);
-    if (unreachable.count(name)) return WordStatus::unreachable("fake: " + name + " unreachable");
-    if (failing.count(name)) return WordStatus::failed("fake: " + name + " failed");
+    if (unreachable.count(name)) return Status::unreachable("fake: " + name + " unreachable");
+    if (failing.count(name)) return Status::failed("fake: " + name + " failed");
     return {};
   }
   std::shared_ptr<FakeDocumentState> newDocument() {
@@ -84,18 +84,18 @@ class FakeApplication : public WordApplication {
  public:
   explicit FakeApplication(FakeWordProcessor& fake) : m_fake(fake) { ++m_fake.liveConnections; }
   ~FakeApplication() override { --m_fake.liveConnections; }
-  WordStatus connect() override {
-    WordStatus status = m_fake.call("connect");
+  Status connect() override {
+    Status status = m_fake.call("connect");
     if (status) m_fake.running = true;
     return status;
   }
-  WordStatus setVisible(bool visible) override { return m_fake.call("visible", visible ? "1" : "0"); }
-  WordStatus addDocument() override {
-    WordStatus status = m_fake.call("add");
+  Status setVisible(bool visible) override { return m_fake.call("visible", visible ? "1" : "0"); }
+  Status addDocument() override {
+    Status status = m_fake.call("add");
     if (status) m_fake.m_lastAdded = m_fake.newDocument();
     return status;
   }
-  WordStatus activate() override { return m_fake.call("activate"); }
+  Status activate() override { return m_fake.call("activate"); }
   void quitWithoutSaving() override {
     m_fake.call("quit");
     m_fake.running = false;
@@ -112,37 +112,37 @@ class FakeDocument : public WordDocument {
   }
   ~FakeDocument() override { --m_fake.liveConnections; }
   uint64_t id() const override { return m_id; }
-  WordStatus attach() override {
-    WordStatus status = m_fake.call("attach");
+  Status attach() override {
+    Status status = m_fake.call("attach");
     if (!status) return status;
-    if (!m_fake.m_lastAdded) return WordStatus::failed("fake: nothing added");
+    if (!m_fake.m_lastAdded) return Status::failed("fake: nothing added");
     attachTo(m_fake.m_lastAdded);
     return {};
   }
-  WordResult<bool> saved() override {
-    WordStatus status = attachSelf("saved?");
+  Result<bool> saved() override {
+    Status status = attachSelf("saved?");
     return {status, status && m_document->saved};
   }
-  WordStatus setSaved(bool saved) override {
-    WordStatus status = attachSelf("saved", saved ? "1" : "0");
+  Status setSaved(bool saved) override {
+    Status status = attachSelf("saved", saved ? "1" : "0");
     if (status) m_document->saved = saved;
     return status;
   }
-  WordResult<std::string> text() override {
-    WordStatus status = attachSelf("text?");
+  Result<std::string> text() override {
+    Status status = attachSelf("text?");
     return {status, status ? m_document->text : std::string()};
   }
-  WordStatus setText(std::string_view text) override {
-    WordStatus status = attachSelf("text", std::string(text));
+  Status setText(std::string_view text) override {
+    Status status = attachSelf("text", std::string(text));
     if (status) m_document->text = text;
     return status;
   }
-  WordStatus insertAfter(std::string_view text) override {
-    WordStatus status = attachSelf("insert", std::string(text));
+  Status insertAfter(std::string_view text) override {
+    Status status = attachSelf("insert", std::string(text));
     if (status) m_document->text += text;
     return status;
   }
-  WordStatus select() override { return attachSelf("select"); }
+  Status select() override { return attachSelf("select"); }
   void closeWithoutSaving() override {
     m_fake.call("close");
     if (!m_document) return;
@@ -159,14 +159,14 @@ class FakeDocument : public WordDocument {
     m_fake.m_currentId = m_id;
   }
   // The first use of an unattached connection attaches it to a new document, as Word's does.
-  WordStatus attachSelf(const std::string& name, const std::string& argument = {}) {
+  Status attachSelf(const std::string& name, const std::string& argument = {}) {
     if (!m_document) {
-      if (WordStatus status = m_fake.call("attach-self"); !status) return status;
+      if (Status status = m_fake.call("attach-self"); !status) return status;
       m_fake.running = true;
       attachTo(m_fake.newDocument());
     }
-    WordStatus status = m_fake.call(name, argument);
-    if (status && !m_document->open) return WordStatus::failed("fake: the document is closed");
+    Status status = m_fake.call(name, argument);
+    if (status && !m_document->open) return Status::failed("fake: the document is closed");
     return status;
   }
 

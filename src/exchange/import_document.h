@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "exchange/export_document.h"
 
@@ -17,8 +18,10 @@ struct ImportResult {
 
 // Puts the text file's entries into the template and writes the page to outputFile, with CR LF line
 // ends, in the encoding ImportResultBytes chooses: the page's own when nothing translated changed
-// its declaration. Nothing is written when either input file does not exist.
+// its declaration. With a targetLanguage the page is marked as written in it (SetPageLanguage).
+// Nothing is written when either input file does not exist.
 ImportResult ImportDocument(const std::string& textFile, const std::string& templateFile,
-                            const std::string& outputFile, const ProgressCallback& progress = {});
+                            const std::string& outputFile, std::string_view targetLanguage = {},
+                            const ProgressCallback& progress = {});
 
 }  // namespace tolvane

@@ -20,6 +20,8 @@ struct TGlobalVars {
   bool AutoSave = false;     // save the page after every block edit
   bool Deutsch = false;      // German user interface
   std::string ExportFolder;  // folder for export files
+  std::string SourceLanguage;  // language tag of the pages to translate; empty: what each page says
+  std::string TargetLanguage;  // language tag of the translation, written into pages saved; empty: none
 };
 
 // Where the settings file of the program at programPath lies: beside it, named after it in lower
@@ -29,13 +31,14 @@ std::string settingsFilePath(const std::string& programPath);
 
 // Reads the settings from iniPath into vars. A missing or unreadable file, a missing key or a value
 // that is no number gives the key's default; ExportFolder defaults to programFolder with a trailing
-// "/". Every field is set either way; the result tells a file that exists but cannot be read.
+// "/", and a language that is no well-formed tag reads as empty (the tag in its usual case otherwise).
+// Every field is set either way; the result tells a file that exists but cannot be read.
 FileStatus LoadSettings(TGlobalVars& vars, const std::string& iniPath,
                               const std::string& programFolder);
 
-// Writes the ten flags and ExportFolder into iniPath, keeping the file's other lines. The file is
-// replaced as a whole or not at all, and a file that cannot be read is not written over; on failure
-// the message is "Unable to write to <path>" with the reason.
+// Writes the flags, ExportFolder and the languages into iniPath, keeping the file's other lines. The
+// file is replaced as a whole or not at all, and a file that cannot be read is not written over; on
+// failure the message is "Unable to write to <path>" with the reason.
 FileStatus SaveSettings(const TGlobalVars& vars, const std::string& iniPath);
 
 }  // namespace tolvane::settings

@@ -68,7 +68,8 @@ void TfrmTranslator::Importieren1Click() {
   if (!runWizard("Res003", TfrmImportExport::Page::Import1)) return;
 
   const ImportResult result = ImportDocument(m_import.TxtFile.toStdString(), m_import.TmpFile.toStdString(),
-                                             m_import.OutputFile.toStdString(), showProgress());
+                                             m_import.OutputFile.toStdString(), m_settings.TargetLanguage,
+                                             showProgress());
   hideProgress();
   switch (result.outcome) {
     case ImportResult::Outcome::Written:

@@ -44,6 +44,10 @@ std::string PageLanguage(html::Document& document) {
   return contentLanguage(document).value_or("");
 }
 
+std::string SourceLanguageOf(html::Document& document, std::string_view chosen) {
+  return chosen.empty() ? PageLanguage(document) : std::string(chosen);
+}
+
 bool SetPageLanguage(html::Document& document, std::string_view targetLanguage) {
   const std::optional<std::string> target = settings::CanonicalLanguageTag(targetLanguage);
   if (!target) return false;

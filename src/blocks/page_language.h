@@ -15,6 +15,9 @@ class Document;
 // lang="" that its language is unknown.
 std::string PageLanguage(html::Document& document);
 
+// The language the page is translated from: chosen when that is set, else the page's own.
+std::string SourceLanguageOf(html::Document& document, std::string_view chosen);
+
 // Marks the page as written in targetLanguage, as edits of the root element: its lang set to the
 // target (added where missing), its xml:lang too where it has one, and its dir set to "rtl" for a
 // right-to-left language or, for another, from "rtl" to "ltr" (an absent dir and dir="auto" are

@@ -30,7 +30,8 @@ FileStatus ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& 
 
   context.state.edited(std::move(before));
   FileStatus saved;
-  if (context.settings.AutoSave) saved = SaveCurrentDocument(*browser, context.state);
+  if (context.settings.AutoSave)
+    saved = SaveCurrentDocument(*browser, context.state, context.settings.TargetLanguage);
   if (scriptChanged && context.rescan) context.rescan();  // the group is gone after this
   return saved;
 }

@@ -11,10 +11,12 @@
 
 #include "blocks/document_scan.h"
 #include "blocks/headless_view.h"
+#include "blocks/page_language.h"
 #include "blocks/page_markup.h"
 #include "editing/apply_text.h"
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
+#include "settings/language_tag.h"
 #include "settings/message_table.h"
 
 namespace tolvane::cli {
@@ -40,7 +42,13 @@ constexpr const char* kUsage =
     "                  writes the text file and the template into DIR (default: the export folder\n"
     "                  of the settings) and prints their paths\n"
     "  import TXT VEXP OUT\n"
-    "                  puts the text file's lines into the template and writes the page OUT\n";
+    "                  puts the text file's lines into the template and writes the page OUT\n"
+    "Language options, for every command but info and elements:\n"
+    "  --source-lang=TAG  the language the page is translated from (default: the settings', else\n"
+    "                     the page's own); blocks reports it on stderr with the target language\n"
+    "  --target-lang=TAG  the language of the translation (default: the settings'); apply, save,\n"
+    "                     markup and import give it to the page's root element (lang, xml:lang, and\n"
+    "                     dir for right-to-left scripts); an empty TAG sets none\n";
 
 struct Options {
   std::string command;
@@ -49,6 +57,7 @@ struct Options {
   std::optional<std::string> view;
   std::optional<std::string> settingsFile;
   std::optional<std::string> out;
+  std::optional<std::string> sourceLanguage, targetLanguage;  // tags in their usual case; empty: none
   bool tags = false;
 };
 
@@ -70,6 +79,7 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
   const size_t wanted = kCommands.at(options.command);
   const bool scanOptions = scansBlocks(options.command);
   const bool outOption = options.command == "apply" || options.command == "export";
+  const bool languageOptions = options.command != "info" && options.command != "elements";
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     // The text to apply is taken literally, whatever it looks like.
@@ -84,7 +94,12 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
       options.settingsFile = arg.substr(11);
     else if (options.command == "blocks" && arg == "--tags")
       options.tags = true;
-    else if (outOption && arg.starts_with("--out="))
+    else if (languageOptions && (arg.starts_with("--source-lang=") || arg.starts_with("--target-lang="))) {
+      const std::string value = arg.substr(arg.find('=') + 1);
+      const std::optional<std::string> tag = value.empty() ? value : settings::CanonicalLanguageTag(value);
+      if (!tag) return std::nullopt;
+      (arg.starts_with("--source-lang=") ? options.sourceLanguage : options.targetLanguage) = tag;
+    } else if (outOption && arg.starts_with("--out="))
       options.out = arg.substr(6);
     else if (outOption && arg == "--out" && i + 1 < args.size())
       options.out = args[++i];
@@ -152,6 +167,8 @@ std::optional<settings::TGlobalVars> scanSettings(const Options& options, const 
     err << read.error << " (the default settings are used)\n";
   if (options.filter) vars.ItemsFilter = *options.filter;
   if (options.view && !applyViewList(*options.view, vars)) return std::nullopt;
+  if (options.sourceLanguage) vars.SourceLanguage = *options.sourceLanguage;
+  if (options.targetLanguage) vars.TargetLanguage = *options.targetLanguage;
   return vars;
 }
 
@@ -194,11 +211,16 @@ int blocks(const Options& options, const settings::TGlobalVars& vars, HeadlessVi
   err << MessageText("ResBlockCount", Language::English) << ": " << list.rowCount() << "\n"
       << MessageText("ResWords", Language::English) << ": " << CountWords(list) << "\n";
   if (vars.ItemsFilter) err << MessageText("Res010", Language::English) << list.duplicateCount() << "\n";
+  // The languages as the status bar shows them, once one is known.
+  const std::string source = SourceLanguageOf(*view.currentDocument(), vars.SourceLanguage);
+  if (!source.empty() || !vars.TargetLanguage.empty())
+    err << "Languages: " << (source.empty() ? "-" : source) << " -> "
+        << (vars.TargetLanguage.empty() ? "-" : vars.TargetLanguage) << "\n";
   return 0;
 }
 
-int save(DocumentState& state, HeadlessView& view, std::ostream& err) {
-  if (FileStatus status = SaveCurrentDocument(view, state); !status) {
+int save(DocumentState& state, HeadlessView& view, std::string_view targetLanguage, std::ostream& err) {
+  if (FileStatus status = SaveCurrentDocument(view, state, targetLanguage); !status) {
     err << status.error << "\n";
     return 2;
   }
@@ -220,7 +242,7 @@ int apply(const Options& options, settings::TGlobalVars vars, HeadlessView& view
   vars.AutoSave = false;  // saved once below, to the chosen file
   GroupEditContext context{vars, state, {}};
   ApplyText(*list.row(row - 1).group, options.positional[2], context);
-  return save(state, view, err);
+  return save(state, view, vars.TargetLanguage, err);
 }
 
 int pageCommand(const Options& options, Document& page, std::ostream& out) {
@@ -235,6 +257,7 @@ int pageCommand(const Options& options, Document& page, std::ostream& out) {
           << '\n';
     }
   } else {
+    SetPageLanguage(page, options.targetLanguage.value_or(""));
     out << page.markup();
   }
   return 0;
@@ -264,7 +287,8 @@ int exportPage(const Options& options, const settings::TGlobalVars& vars, Headle
 }
 
 int importPage(const Options& options, std::ostream& err) {
-  ImportResult result = ImportDocument(options.positional[0], options.positional[1], options.positional[2]);
+  ImportResult result = ImportDocument(options.positional[0], options.positional[1], options.positional[2],
+                                       options.targetLanguage.value_or(""));
   if (result.outcome == ImportResult::Outcome::Written) return 0;
   if (result.outcome == ImportResult::Outcome::MissingInput)
     err << settings::MessageText("Res005", settings::Language::English) << " \"" << result.missingFile
@@ -294,7 +318,7 @@ int runOnPage(const Options& options, const std::optional<settings::TGlobalVars>
   if (options.command == "export") return exportPage(options, *vars, view, session.list, out, err);
   if (options.command == "save") {
     DocumentState state(options.positional[1]);
-    return save(state, view, err);
+    return save(state, view, options.targetLanguage.value_or(""), err);
   }
   return pageCommand(options, *view.currentDocument(), out);
 }

@@ -10,6 +10,7 @@
 #include "html/document.h"
 #include "blocks/document_scan.h"
 #include "blocks/headless_view.h"
+#include "blocks/page_language.h"
 #include "base/files.h"
 #include "blocks/write_back.h"
 #include "exchange/export_document.h"
@@ -174,3 +175,36 @@ TEST(CorpusRoundTrip, ExportThenImportGivesThePageBack) {
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane::html {
+namespace {
+
+// A page given a language changes in its html start tag only, reads back in that language, and
+// changes no more when given it again.
+TEST(CorpusPageLanguage, OnlyTheRootsStartTagChanges) {
+  auto pages = corpusPages();
+  if (pages.empty()) GTEST_SKIP() << "TOLVANE_CORPUS is unset or holds no .html page";
+  for (const auto& path : pages) {
+    SCOPED_TRACE(path.filename().string());
+    const std::string bytes = read(path);
+    auto page = Document::fromBytes(bytes);
+    if (page->source().data() != page->bytes().data()) continue;  // UTF-16: offsets are not the file's
+    const Node& root = page->node(page->documentElement().node());
+    if (!SetPageLanguage(*page, "ar")) {
+      EXPECT_TRUE(root.startTag.empty() || PageLanguage(*page) == "ar");
+      continue;
+    }
+    const std::string saved = page->markup();
+    EXPECT_TRUE(sameBytes(bytes.substr(0, root.startTag.begin), saved.substr(0, root.startTag.begin)));
+    const size_t after = bytes.size() - root.startTag.end;
+    ASSERT_GE(saved.size(), after);
+    EXPECT_TRUE(sameBytes(bytes.substr(root.startTag.end), saved.substr(saved.size() - after)));
+    auto again = Document::fromBytes(saved);
+    EXPECT_EQ(PageLanguage(*again), "ar");
+    EXPECT_EQ(again->documentElement().attribute("dir"), "rtl");
+    EXPECT_FALSE(SetPageLanguage(*again, "AR"));
+  }
+}
+
+}  // namespace
+}  // namespace tolvane::html

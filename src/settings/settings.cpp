@@ -33,6 +33,10 @@ constexpr FlagKey kFlags[] = {
     {"HTMLOptions", "ViewImages", &TGlobalVars::ViewImages, true},
     {"HTMLOptions", "ViewValue", &TGlobalVars::ViewValue, false},
     {"HTMLOptions", "ViewScripts", &TGlobalVars::ViewScripts, false},
+    {"HTMLOptions", "ViewAttributes", &TGlobalVars::ViewAttributes, true},
+    {"HTMLOptions", "ViewAllElements", &TGlobalVars::ViewAllElements, true},
+    {"HTMLOptions", "HonourTranslateNo", &TGlobalVars::HonourTranslateNo, true},
+    {"HTMLOptions", "SkipSymbols", &TGlobalVars::SkipSymbols, true},
 };
 constexpr const char* kExportSection = "ImportExport";
 constexpr const char* kExportKey = "ExportFolder";

@@ -16,6 +16,10 @@ struct TGlobalVars {
   bool ViewImages = false;   // list image captions
   bool ViewValue = false;    // list input values
   bool ViewScripts = false;  // list quoted strings of scripts and event attributes
+  bool ViewAttributes = false;     // list attribute texts (title, placeholder, aria-label, ...)
+  bool ViewAllElements = false;    // list the running text of every element that shows text
+  bool HonourTranslateNo = false;  // leave out what translate="no" or the class notranslate marks
+  bool SkipSymbols = false;        // leave out texts without a letter or digit
   bool UseMSWord = false;    // edit blocks in the word processor
   bool AutoSave = false;     // save the page after every block edit
   bool Deutsch = false;      // German user interface

@@ -30,10 +30,16 @@ constexpr const char* kUsage =
     "  info PAGE       the page's encoding, element count and title\n"
     "  elements PAGE   one line per element and comment: UNIQUEID<TAB>TAGNAME<TAB>KIND\n"
     "  markup PAGE     the page markup as it would be saved (unchanged pages byte for byte)\n"
-    "  blocks [--filter|--no-filter] [--view=LIST] [--settings=FILE] [--tags] PAGE\n"
-    "                  the text blocks: CLASS<TAB>COPIES<TAB>TEXT per row, or with --tags\n"
+    "  blocks [--filter|--no-filter] [--view=LIST] [--ignore-translate-no] [--keep-symbols]\n"
+    "         [--settings=FILE] [--tags] PAGE\n"
+    "                  the text blocks: CLASS<TAB>COPIES<TAB>TEXT per row (CLASS 0 running text,\n"
+    "                  1 image caption, 2 META content, 3 field value, 4 script string, 5 attribute\n"
+    "                  text), or with --tags\n"
     "                  ROW<TAB>TAGNAME<TAB>INNER<TAB>SCRIPTKIND<TAB>OCCURRENCE<TAB>ATTRNAME per block;\n"
-    "                  LIST is all, none, or a comma list of text,meta,images,values,scripts\n"
+    "                  LIST is all, none, or a comma list of\n"
+    "                  text,meta,images,values,scripts,attributes,elements;\n"
+    "                  --ignore-translate-no lists what translate=\"no\" or the class notranslate\n"
+    "                  marks, --keep-symbols the texts without a letter or digit\n"
     "  apply [scan options as for blocks] PAGE ROW TEXT [--out FILE]\n"
     "                  writes TEXT into every block of row ROW (from 1) and saves the page to FILE\n"
     "                  (default: over PAGE)\n"
@@ -55,6 +61,8 @@ struct Options {
   std::vector<std::string> positional;  // PAGE first
   std::optional<bool> filter;
   std::optional<std::string> view;
+  bool ignoreTranslateNo = false;
+  bool keepSymbols = false;
   std::optional<std::string> settingsFile;
   std::optional<std::string> out;
   std::optional<std::string> sourceLanguage, targetLanguage;  // tags in their usual case; empty: none
@@ -90,6 +98,10 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
       options.filter = arg == "--filter";
     else if (scanOptions && arg.starts_with("--view="))
       options.view = arg.substr(7);
+    else if (scanOptions && arg == "--ignore-translate-no")
+      options.ignoreTranslateNo = true;
+    else if (scanOptions && arg == "--keep-symbols")
+      options.keepSymbols = true;
     else if (scanOptions && arg.starts_with("--settings="))
       options.settingsFile = arg.substr(11);
     else if (options.command == "blocks" && arg == "--tags")
@@ -119,7 +131,9 @@ bool applyViewList(const std::string& list, settings::TGlobalVars& vars) {
       {"meta", &settings::TGlobalVars::ViewMeta},
       {"images", &settings::TGlobalVars::ViewImages},
       {"values", &settings::TGlobalVars::ViewValue},
-      {"scripts", &settings::TGlobalVars::ViewScripts}};
+      {"scripts", &settings::TGlobalVars::ViewScripts},
+      {"attributes", &settings::TGlobalVars::ViewAttributes},
+      {"elements", &settings::TGlobalVars::ViewAllElements}};
   for (const auto& [name, field] : flags) vars.*field = list == "all";
   if (list == "all" || list == "none") return true;
   std::istringstream names(list);
@@ -167,6 +181,8 @@ std::optional<settings::TGlobalVars> scanSettings(const Options& options, const 
     err << read.error << " (the default settings are used)\n";
   if (options.filter) vars.ItemsFilter = *options.filter;
   if (options.view && !applyViewList(*options.view, vars)) return std::nullopt;
+  if (options.ignoreTranslateNo) vars.HonourTranslateNo = false;
+  if (options.keepSymbols) vars.SkipSymbols = false;
   if (options.sourceLanguage) vars.SourceLanguage = *options.sourceLanguage;
   if (options.targetLanguage) vars.TargetLanguage = *options.targetLanguage;
   return vars;

@@ -97,10 +97,40 @@ TEST_F(CliBlocks, FilterViewListAndTags) {
 }
 
 TEST_F(CliBlocks, SettingsFileGivesTheDefaultsTheOptionsOverride) {
-  std::ofstream(m_ini) << "[MainOptions]\nItemsFilter=1\n[HTMLOptions]\nViewText=0\nViewValue=1\n";
+  std::ofstream(m_ini)
+      << "[MainOptions]\nItemsFilter=1\n[HTMLOptions]\nViewText=0\nViewValue=1\nViewAllElements=0\n";
   Outcome o = runCli({"blocks", "--settings=" + m_ini, m_page.string()});
   EXPECT_EQ(o.out, "1\t1\tLogo\n3\t1\tField\n");
   EXPECT_NE(o.err.find("Duplicate entries filtered: 0"), std::string::npos);
+}
+
+// The flags beyond the classic views: attribute texts as class 5, text in all elements, what the
+// page marks as not to translate, texts without letters; --view=all takes in the new views.
+TEST_F(CliBlocks, NewViewsAndTheirOptions) {
+  std::ofstream(m_page, std::ios::binary | std::ios::trunc)
+      << "<button title=Tip>Go</button><p translate=no>Brand</p><p>\xC2\xBB</p>";
+  const struct {
+    std::vector<std::string> options;
+    const char* rows;
+  } cases[] = {
+      {{"--view=text"}, ""},
+      {{"--view=text", "--ignore-translate-no"}, "0\t1\tBrand\n"},
+      {{"--view=attributes"}, "5\t1\tTip\n"},
+      {{"--view=elements,attributes"}, "0\t1\tGo\n5\t1\tTip\n"},
+      {{"--view=all"}, "0\t1\tGo\n5\t1\tTip\n"},
+      {{"--view=all", "--ignore-translate-no"}, "0\t1\tGo\n5\t1\tTip\n0\t1\tBrand\n"},
+      {{"--view=all", "--keep-symbols"}, "0\t1\tGo\n5\t1\tTip\n0\t1\t\xC2\xBB\n"},
+      {{"--view=attributes", "--tags"}, "1\tBUTTON\t1\t0\t0\tTITLE\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"blocks", "--settings=" + m_ini};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(m_page.string());
+    SCOPED_TRACE(::testing::PrintToString(args));
+    Outcome o = runCli(args);
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out, c.rows);
+  }
 }
 
 TEST_F(CliBlocks, ApplyThroughALinkChangesThePageAndKeepsTheLink) {

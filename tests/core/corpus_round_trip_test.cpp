@@ -132,12 +132,19 @@ struct ScannedPage {
   BlockList list;
 };
 
+// The round trips run with the classic views and again with every flag that adds texts.
+class CorpusRoundTripViews : public ::testing::TestWithParam<settings::TGlobalVars (*)(bool)> {};
+
+INSTANTIATE_TEST_SUITE_P(Views, CorpusRoundTripViews,
+                         ::testing::Values(testing::allViews, testing::everyFlag),
+                         [](const auto& info) { return info.index == 0 ? "classic" : "everyFlag"; });
+
 // Writing every block's own text back (as an edit that changes nothing would) leaves every byte of
 // the page as it was: the write-back keeps layout, references and the source's spelling.
-TEST(CorpusRoundTrip, WritingEveryBlocksOwnTextChangesNoByte) {
+TEST_P(CorpusRoundTripViews, WritingEveryBlocksOwnTextChangesNoByte) {
   auto pages = html::corpusPages();
   if (pages.empty()) GTEST_SKIP() << "TOLVANE_CORPUS is unset or holds no .html page";
-  const settings::TGlobalVars vars = testing::allViews();
+  const settings::TGlobalVars vars = GetParam()(false);
   size_t blocks = 0;
   for (const auto& path : pages) {
     SCOPED_TRACE(path.filename().string());
@@ -150,13 +157,13 @@ TEST(CorpusRoundTrip, WritingEveryBlocksOwnTextChangesNoByte) {
   std::printf("[ corpus ] %zu pages, %zu blocks written back unchanged\n", pages.size(), blocks);
 }
 
-TEST(CorpusRoundTrip, ExportThenImportGivesThePageBack) {
+TEST_P(CorpusRoundTripViews, ExportThenImportGivesThePageBack) {
   auto pages = html::corpusPages();
   if (pages.empty()) GTEST_SKIP() << "TOLVANE_CORPUS is unset or holds no .html page";
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("tolvane-corpus-exchange-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const settings::TGlobalVars vars = testing::allViews(true);
+  const settings::TGlobalVars vars = GetParam()(true);
   for (const auto& path : pages) {
     SCOPED_TRACE(path.filename().string());
     std::string bytes = html::read(path);

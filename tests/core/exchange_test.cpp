@@ -39,11 +39,12 @@ class ExchangeTest : public ::testing::Test {
     ASSERT_TRUE(writeFileAtomically(file, bytes));
   }
 
-  // Scans page (all views, filter as given) and exports it as pageName into the test folder.
+  // Scans page (all classic views, or every flag with m_everyFlag; filter as given) and exports it as
+  // pageName into the test folder.
   ExportFileNames exportPage(std::string_view page, bool filter = false,
                              const std::string& pageName = "hello.html") {
     view.show(html::Document::fromBytes(std::string(page)));
-    settings = testing::allViews(filter);
+    settings = m_everyFlag ? testing::everyFlag(filter) : testing::allViews(filter);
     ScanDocument(list, view, settings);
     ExportFileNames files;
     exported = ExportDocument(list, view, "/site/" + pageName, folder(), {}, &files);
@@ -61,6 +62,7 @@ class ExchangeTest : public ::testing::Test {
   }
 
   fs::path m_folder;
+  bool m_everyFlag = false;
   HeadlessView view;
   BlockList list;
   ExportResult exported;  // of the latest exportPage
@@ -444,14 +446,18 @@ TEST_F(ExchangeTest, ExportThenImportGivesThePageBack) {
   for (const auto& entry : fs::directory_iterator(TOLVANE_FIXTURES)) {
     SCOPED_TRACE(entry.path().filename().string());
     std::string bytes = read(entry.path().string());
-    for (bool filter : {false, true}) {
-      list.clear();
-      ExportFileNames files = exportPage(bytes, filter, entry.path().filename().string());
-      ASSERT_EQ(ImportDocument(files.textFile, files.templateFile, path("result.html")).outcome,
-                ImportResult::Outcome::Written);
-      auto original = html::Document::fromBytes(bytes);
-      auto result = html::Document::fromBytes(read(path("result.html")));
-      EXPECT_EQ(testing::contentOf(*result), testing::contentOf(*original));
+    for (const bool everyFlag : {false, true}) {
+      SCOPED_TRACE(everyFlag ? "every flag" : "classic views");
+      m_everyFlag = everyFlag;
+      for (const bool filter : {false, true}) {
+        list.clear();
+        ExportFileNames files = exportPage(bytes, filter, entry.path().filename().string());
+        ASSERT_EQ(ImportDocument(files.textFile, files.templateFile, path("result.html")).outcome,
+                  ImportResult::Outcome::Written);
+        auto original = html::Document::fromBytes(bytes);
+        auto result = html::Document::fromBytes(read(path("result.html")));
+        EXPECT_EQ(testing::contentOf(*result), testing::contentOf(*original));
+      }
     }
   }
 }

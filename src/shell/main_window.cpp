@@ -198,6 +198,7 @@ void TfrmTranslator::createDockWindows() {
   });
   m_document->setPendingEditCheck([this] { return m_editor->settleUnappliedText(); });
   addAction(m_tagsList->searchAction());  // Ctrl+F also while the list is closed
+  addActions({m_tagsList->nextCopyAction(), m_tagsList->previousCopyAction()});  // F3, Shift+F3 likewise
 }
 
 void TfrmTranslator::TagsListHidden() {

@@ -32,10 +32,10 @@ double roundTrip(const std::string& page, const std::filesystem::path& work) {
   vars.ViewText = vars.ViewMeta = vars.ViewImages = vars.ItemsFilter = true;
   tolvane::BlockList list;
   tolvane::ScanDocument(list, view, vars);
-  tolvane::ExportFileNames files;
-  if (!tolvane::ExportDocument(list, view, page, work.string() + "/", {}, &files)) return -1;
-  auto result = tolvane::ImportDocument(files.textFile, files.templateFile, (work / "result.html").string());
-  if (result.outcome != tolvane::ImportResult::Outcome::Written) return -1;
+  const auto exported = tolvane::ExportDocument(list, view, page, work.string() + "/");
+  if (!exported) return -1;
+  const tolvane::ExportFileNames& files = exported.value.files;
+  if (!tolvane::ImportDocument(files.textFile, files.templateFile, (work / "result.html").string())) return -1;
   return seconds(start);
 }
 

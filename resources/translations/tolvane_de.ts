@@ -81,6 +81,22 @@
         <source>Search the tags list</source>
         <translation>Tags-Liste durchsuchen</translation>
     </message>
+    <message>
+        <source>Next copy</source>
+        <translation>Nächste Kopie</translation>
+    </message>
+    <message>
+        <source>Highlight the next copy of this text in the page (%1)</source>
+        <translation>Die nächste Kopie dieses Textes in der Seite markieren (%1)</translation>
+    </message>
+    <message>
+        <source>Previous copy</source>
+        <translation>Vorige Kopie</translation>
+    </message>
+    <message>
+        <source>Highlight the previous copy of this text in the page (%1)</source>
+        <translation>Die vorige Kopie dieses Textes in der Seite markieren (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ui::TakeOverQuestion</name>
@@ -197,6 +213,10 @@ Freie Software; ohne Gewähr.</translation>
         <location filename="../../src/editing/ui/edit_text.cpp" line="185"/>
         <source>Write the text into every copy of the block in the page</source>
         <translation>Schreibt den Text in jede Kopie des Blocks in der Seite</translation>
+    </message>
+    <message>
+        <source>copy %1 of %2</source>
+        <translation>Kopie %1 von %2</translation>
     </message>
 </context>
 <context>

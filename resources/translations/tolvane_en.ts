@@ -81,6 +81,22 @@
         <source>Search the tags list</source>
         <translation>Search the tags list</translation>
     </message>
+    <message>
+        <source>Next copy</source>
+        <translation>Next copy</translation>
+    </message>
+    <message>
+        <source>Highlight the next copy of this text in the page (%1)</source>
+        <translation>Highlight the next copy of this text in the page (%1)</translation>
+    </message>
+    <message>
+        <source>Previous copy</source>
+        <translation>Previous copy</translation>
+    </message>
+    <message>
+        <source>Highlight the previous copy of this text in the page (%1)</source>
+        <translation>Highlight the previous copy of this text in the page (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ui::TakeOverQuestion</name>
@@ -197,6 +213,10 @@ Free software; no warranty.</translation>
         <location filename="../../src/editing/ui/edit_text.cpp" line="185"/>
         <source>Write the text into every copy of the block in the page</source>
         <translation>Write the text into every copy of the block in the page</translation>
+    </message>
+    <message>
+        <source>copy %1 of %2</source>
+        <translation>copy %1 of %2</translation>
     </message>
 </context>
 <context>

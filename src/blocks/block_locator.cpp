@@ -33,6 +33,8 @@ void select(Element element, BlockSite site) {
     case BlockSite::InputValue:
       if (!element.value().empty()) selectWhole(element);
       return;
+    case BlockSite::AttributeText:  // the attribute shows with its element, if at all
+      return selectWhole(element);
     case BlockSite::EventString:  // the view shows the handler's element by its own text
       return select(element, TextSiteOf(element, true));
     case BlockSite::None:

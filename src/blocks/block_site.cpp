@@ -13,6 +13,7 @@ BlockSite SiteOf(const TTag& block, const html::Element& element) {
     case ScriptStringKind::None:
       break;
   }
+  if (!block.AttrName.empty()) return BlockSite::AttributeText;
   return TextSiteOf(element, block.Inner);
 }
 
@@ -27,12 +28,12 @@ BlockSite TextSiteOf(const html::Element& element, bool inner) {
     case html::ElementKind::LineBreak:
       return adjacent;
     case html::ElementKind::General: {
+      if (!inner) return BlockSite::TextAfterEnd;
       if (IsPageTitle(element)) return BlockSite::PageTitle;
       const std::string tag = element.tagName();
       if (tag == "META") return BlockSite::MetaContent;
-      if (tag == "!" || IsTextContainer(element)) return adjacent;
-      if (tag == "IMG") return inner ? BlockSite::ImageAlt : BlockSite::TextAfterEnd;
-      return BlockSite::None;
+      if (tag == "IMG") return BlockSite::ImageAlt;
+      return BlockSite::TextAfterStart;
     }
     case html::ElementKind::Undefined:
       return BlockSite::None;

@@ -18,12 +18,14 @@ enum class BlockSite : uint8_t {
   InputValue,      // an input's value
   ScriptString,    // quoted string k of the script's code
   EventString,     // quoted string k of an event attribute
+  AttributeText,   // the value of a readable attribute (title, placeholder, aria-label, ...)
 };
 
 // The site of the block in its element, as the scan found it there.
 BlockSite SiteOf(const TTag& block, const html::Element& element);
 // The site of an element's own text (inner) or of the text after its end tag, as the scan lists
-// them: SiteOf for a block that is no quoted string.
+// them: SiteOf for a block that is neither a quoted string nor an attribute text. Any other
+// element's own text is the running text after its start tag, as text in all elements lists it.
 BlockSite TextSiteOf(const html::Element& element, bool inner);
 
 // A block's place in its element as the scan records it: the site and, for a quoted string, its

@@ -62,6 +62,8 @@ std::optional<std::string> BlockTextReader::read(const TTag& block) {
       return element.alt();
     case BlockSite::InputValue:
       return element.value();
+    case BlockSite::AttributeText:
+      return element.attribute(block.AttrName);
     case BlockSite::ScriptString:
     case BlockSite::EventString: {
       const Holder& strings = holder(block);

@@ -4,9 +4,12 @@
 #include <array>
 
 #include "base/ascii.h"
+#include "base/letters.h"
+#include "blocks/attribute_texts.h"
 #include "blocks/browser_view.h"
-#include "html/document.h"
 #include "blocks/text_normalization.h"
+#include "blocks/text_scopes.h"
+#include "html/document.h"
 
 namespace tolvane {
 namespace {
@@ -72,31 +75,64 @@ constexpr std::array<std::string_view, 53> kEventAttributes = {"ONHELP",
 
 class Scan {
  public:
-  Scan(BlockList& list, BrowserView& browser, const settings::TGlobalVars& settings)
-      : m_list(list), m_browser(browser), m_settings(settings) {}
+  Scan(BlockList& list, BrowserView& browser, html::Document& document, const settings::TGlobalVars& settings)
+      : m_list(list), m_browser(browser), m_settings(settings), m_scopes(document) {}
 
   bool run(html::Document& document) {
     bool result = true;
     for (size_t i = 0; i < document.length(); ++i) {
       Element element = document.item(i);
+      m_place = placeOf(element);
       if (!addOwnTexts(element)) {
         result = false;
         if (m_list.listener()) m_list.listener()->scanMessage("Undefinite Element");
         continue;
       }
+      if (!m_place.translateOwn) continue;
+      if (m_settings.ViewAttributes) addAttributeTexts(element);
       if (m_settings.ViewScripts) addEventAttributeStrings(element);
     }
     return result;
   }
 
  private:
+  // What the page says about the element's own texts and about the text after its end tag.
+  struct Place {
+    bool translateOwn = true;
+    bool translateAfter = true;
+    bool showsOwnText = false;
+    bool showsTextAfter = false;
+  };
+
+  // The scopes are asked only when a flag needs them: the classic scan costs nothing more.
+  Place placeOf(const Element& element) {
+    Place place;
+    if (!m_settings.HonourTranslateNo && !m_settings.ViewAllElements) return place;
+    const TextScope own = m_scopes.of(element.node());
+    const TextScope around = m_scopes.around(element.node());
+    place.translateOwn = own.translate || !m_settings.HonourTranslateNo;
+    place.translateAfter = around.translate || !m_settings.HonourTranslateNo;
+    place.showsOwnText = own.showsText && m_settings.ViewAllElements;
+    place.showsTextAfter = around.showsText && m_settings.ViewAllElements;
+    return place;
+  }
+
   void add(Element element, std::string_view text, BlockSite site, BlockClass blockClass) {
     AddBlock(m_list, m_browser, element, text, blockClass, {site, 0, {}}, m_settings);
   }
 
-  void addTextAfterEnd(Element element) {
-    if (m_settings.ViewText)
-      add(element, element.adjacentText(Adjacent::AfterEnd), BlockSite::TextAfterEnd, BlockClass::RunningText);
+  // Running text is listed where the classic text containers have it (classicText) or where text in
+  // all elements finds it; a text that both find is listed once.
+  void addTextAfterStart(Element element, bool classicText) {
+    if (m_place.translateOwn && ((classicText && m_settings.ViewText) || m_place.showsOwnText))
+      add(element, element.adjacentText(Adjacent::AfterBegin), BlockSite::TextAfterStart,
+          BlockClass::RunningText);
+  }
+
+  void addTextAfterEnd(Element element, bool classicText = true) {
+    if (m_place.translateAfter && ((classicText && m_settings.ViewText) || m_place.showsTextAfter))
+      add(element, element.adjacentText(Adjacent::AfterEnd), BlockSite::TextAfterEnd,
+          BlockClass::RunningText);
   }
 
   // The strings between pairs of apostrophes, numbered from 1; an empty one uses up its number.
@@ -114,16 +150,17 @@ class Scan {
 
   // Returns false for an element of undefined kind.
   bool addOwnTexts(Element element) {
+    const bool own = m_place.translateOwn;
     switch (element.kind()) {
       case ElementKind::Script:
-        if (m_settings.ViewScripts)
+        if (own && m_settings.ViewScripts)
           addQuotedStrings(element, element.scriptCode(), BlockSite::ScriptString, {});
         addTextAfterEnd(element);
         return true;
       case ElementKind::Input:
-        if (asciiUpperCopy(element.inputType()) == "IMAGE" && m_settings.ViewImages)
+        if (own && asciiUpperCopy(element.inputType()) == "IMAGE" && m_settings.ViewImages)
           add(element, element.alt(), BlockSite::ImageAlt, BlockClass::ImageCaption);
-        else if (m_settings.ViewValue)
+        else if (own && m_settings.ViewValue)
           add(element, element.value(), BlockSite::InputValue, BlockClass::FieldValue);
         addTextAfterEnd(element);
         return true;
@@ -138,7 +175,6 @@ class Scan {
     }
     return false;
   }
-
   // What an element's name makes of it in the scan.
   enum class Role : uint8_t { Unknown, TextContainer, PageTitle, Comment, Meta, Image, Other };
 
@@ -163,35 +199,44 @@ class Scan {
   }
 
   void addGeneralElementTexts(Element element) {
-    const bool text = m_settings.ViewText;
-    // A blank text makes no block: AddBlock drops what normalises to nothing.
-    auto addIfNotBlank = [&](Adjacent where) {
-      const BlockSite site = where == Adjacent::AfterBegin ? BlockSite::TextAfterStart : BlockSite::TextAfterEnd;
-      add(element, element.adjacentText(where), site, BlockClass::RunningText);
-    };
+    const bool own = m_place.translateOwn;
     switch (roleOf(element)) {
       case Role::TextContainer:
-        if (!text) break;
-        addIfNotBlank(Adjacent::AfterBegin);
-        addIfNotBlank(Adjacent::AfterEnd);
+        addTextAfterStart(element, true);
+        addTextAfterEnd(element);
         break;
       case Role::PageTitle:
-        if (text) add(element, element.innerText(), BlockSite::PageTitle, BlockClass::RunningText);
+        // Text in all elements takes in the title, the one text of the head that shows.
+        if (own && (m_settings.ViewText || m_settings.ViewAllElements))
+          add(element, element.innerText(), BlockSite::PageTitle, BlockClass::RunningText);
+        addTextAfterEnd(element, false);
         break;
       case Role::Comment:
-        if (text) addIfNotBlank(Adjacent::AfterEnd);
+        addTextAfterEnd(element);
         break;
       case Role::Meta:
-        if (m_settings.ViewMeta) add(element, element.content(), BlockSite::MetaContent, BlockClass::HeaderEntry);
+        if (own && m_settings.ViewMeta)
+          add(element, element.content(), BlockSite::MetaContent, BlockClass::HeaderEntry);
+        addTextAfterEnd(element, false);
         break;
       case Role::Image:
-        if (m_settings.ViewImages) add(element, element.alt(), BlockSite::ImageAlt, BlockClass::ImageCaption);
-        if (text) addIfNotBlank(Adjacent::AfterEnd);
+        if (own && m_settings.ViewImages)
+          add(element, element.alt(), BlockSite::ImageAlt, BlockClass::ImageCaption);
+        addTextAfterEnd(element);
         break;
       case Role::Unknown:
       case Role::Other:
+        addTextAfterStart(element, false);
+        addTextAfterEnd(element, false);
         break;
     }
+  }
+
+  void addAttributeTexts(Element element) {
+    for (std::string_view name : AttributeTextNames(element, m_settings.ViewValue))
+      if (std::optional<std::string> value = element.attribute(name))
+        AddBlock(m_list, m_browser, element, *value, BlockClass::AttributeText,
+                 {BlockSite::AttributeText, 0, name}, m_settings);
   }
 
   // Visits the element's event attributes in table order, whatever their order in the tag.
@@ -217,6 +262,8 @@ class Scan {
   BlockList& m_list;
   BrowserView& m_browser;
   const settings::TGlobalVars& m_settings;
+  TextScopes m_scopes;
+  Place m_place;              // of the element being visited
   std::vector<Role> m_roles;  // by tag name index, twice: HTML, then foreign
 };
 
@@ -229,7 +276,7 @@ bool ScanDocument(BlockList& list, BrowserView& browser, const settings::TGlobal
   if (html::Document* document = browser.currentDocument()) {
     // Most pages list fewer rows than they have elements; room that stays unused is never touched.
     list.reserve(document->length());
-    result = Scan(list, browser, settings).run(*document);
+    result = Scan(list, browser, *document, settings).run(*document);
   }
   if (list.listener()) list.listener()->scanFinished(list);
   return result;
@@ -237,9 +284,11 @@ bool ScanDocument(BlockList& list, BrowserView& browser, const settings::TGlobal
 
 void AddBlock(BlockList& list, BrowserView& browser, Element element, std::string_view text,
               BlockClass blockClass, const BlockPlace& place, const settings::TGlobalVars& settings) {
-  const ScriptStringKind scriptKind = place.site == BlockSite::ScriptString  ? ScriptStringKind::ScriptCode
-                                      : place.site == BlockSite::EventString ? ScriptStringKind::EventAttribute
-                                                                             : ScriptStringKind::None;
+  const ScriptStringKind scriptKind = place.site == BlockSite::ScriptString ? ScriptStringKind::ScriptCode
+                                      : place.site == BlockSite::EventString
+                                          ? ScriptStringKind::EventAttribute
+                                          : ScriptStringKind::None;
+  if (settings.SkipSymbols && !HoldsLetterOrDigit(text)) return;
   std::string normalized = normalizeBlockText(text, scriptKind);
   if (normalized.empty()) return;
   TTag tag;

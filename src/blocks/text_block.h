@@ -14,11 +14,12 @@ class BlockList;
 
 // What sort of text a block is; the number is the row's icon.
 enum class BlockClass : uint8_t {
-  RunningText = 0,   // text after a start or end tag, the page title
-  ImageCaption = 1,  // alt text of an image or image input
-  HeaderEntry = 2,   // META content
-  FieldValue = 3,    // value of an input
-  ScriptString = 4,  // quoted string in script code or an event attribute
+  RunningText = 0,    // text after a start or end tag, the page title
+  ImageCaption = 1,   // alt text of an image or image input
+  HeaderEntry = 2,    // META content
+  FieldValue = 3,     // value of an input
+  ScriptString = 4,   // quoted string in script code or an event attribute
+  AttributeText = 5,  // an attribute people read or hear: title, placeholder, aria-label, ...
 };
 
 // Where a block's quoted string lies.
@@ -31,8 +32,10 @@ struct TTag {
   bool Inner = false;     // the element's own text (or property) rather than the text after its end tag
   std::string TagName;    // as the element reported it at scan time
   ScriptStringKind ScriptKind = ScriptStringKind::None;
-  int32_t Occurrence = 0;          // number of the quoted string, from 1; 0 when no script string
-  std::string AttrName;            // the event attribute's name in upper case, for event attribute strings
+  int32_t Occurrence = 0;  // number of the quoted string, from 1; 0 when no script string
+  // In upper case: the event attribute of an event attribute string, or the attribute of an
+  // attribute text; empty otherwise.
+  std::string AttrName;
   BrowserView* Browser = nullptr;  // the view whose document holds the element; not owned
 };
 

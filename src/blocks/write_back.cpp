@@ -246,6 +246,10 @@ WriteEffect DefineText(const TTag& block, std::string_view newText) {
     case BlockSite::InputValue:
       element.setValue(keepLayout(element.value(), fromBlockText(newText)));
       break;
+    case BlockSite::AttributeText:
+      if (std::optional<std::string> value = element.attribute(block.AttrName))
+        element.setAttribute(block.AttrName, keepLayout(*value, fromBlockText(newText)));
+      break;
     case BlockSite::ScriptString:
     case BlockSite::EventString:
       if (std::optional<std::string> code = stringsHolder(element, block.ScriptKind, block.AttrName))

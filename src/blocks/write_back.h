@@ -19,14 +19,14 @@ enum class WriteEffect : uint8_t {
 };
 
 // Writes newText at the block's place in its browser's live document: as adjacent text, the title,
-// META content, an alt text, an input value, or one quoted string of script code or an event
-// attribute. The white space that the scan trimmed from the old text stays around the new one.
-// In page text "&nbsp" becomes a no-break space again; a script string is code, written as it is
-// but for its apostrophes (\u0027) and, in script code, for what could move the script's end
-// ("<\/script", "<\script", "<\!--", "--\>"). Nothing is written for a block whose text the
-// scan would list as newText already, so that a row's own text written back changes no byte.
-// Running text and image captions are selected after a write. Nothing is written for a block whose
-// element no longer exists.
+// META content, an alt text, an input value, an attribute text (that one attribute alone), or one
+// quoted string of script code or an event attribute. The white space that the scan trimmed from
+// the old text stays around the new one. In page text "&nbsp" becomes a no-break space again; a
+// script string is code, written as it is but for its apostrophes (\u0027) and, in script code,
+// for what could move the script's end ("<\/script", "<\script", "<\!--", "--\>"). Nothing is
+// written for a block whose text the scan would list as newText already, so that a row's own text
+// written back changes no byte. Running text and image captions are selected after a write.
+// Nothing is written for a block whose element no longer exists.
 WriteEffect DefineText(const TTag& block, std::string_view newText);
 
 // One text to write into one block.

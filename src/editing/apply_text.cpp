@@ -30,7 +30,8 @@ Status ApplyText(TDuplTags& group, std::string_view text, GroupEditContext& cont
 
   context.state.edited(std::move(before));
   Status saved;
-  if (context.settings.AutoSave) saved = SaveCurrentDocument(*browser, context.state);
+  if (context.settings.AutoSave)
+    saved = SaveCurrentDocument(*browser, context.state, context.settings.TargetLanguage);
   if (effect == WriteEffect::ScriptStringsMayHaveMoved && context.rescan) context.rescan();  // the group is gone after this
   return saved;
 }

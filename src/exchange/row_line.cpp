@@ -37,6 +37,7 @@ ExchangeContext contextOf(const TTag& block) {
     case BlockSite::MetaContent:
     case BlockSite::ImageAlt:
     case BlockSite::InputValue:
+    case BlockSite::AttributeText:
     case BlockSite::EventString:
       return ExchangeContext::Markup;
   }

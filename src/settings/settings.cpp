@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "base/ascii.h"
 #include "settings/ini_file.h"
+#include "settings/language_tag.h"
 #include "settings/settings_file.h"
 
 namespace tolvane::settings {
@@ -31,10 +33,17 @@ constexpr FlagKey kFlags[] = {
     {"HTMLOptions", "ViewImages", &TGlobalVars::ViewImages, true},
     {"HTMLOptions", "ViewValue", &TGlobalVars::ViewValue, false},
     {"HTMLOptions", "ViewScripts", &TGlobalVars::ViewScripts, false},
+    {"HTMLOptions", "ViewAttributes", &TGlobalVars::ViewAttributes, true},
+    {"HTMLOptions", "ViewAllElements", &TGlobalVars::ViewAllElements, true},
+    {"HTMLOptions", "HonourTranslateNo", &TGlobalVars::HonourTranslateNo, true},
+    {"HTMLOptions", "SkipSymbols", &TGlobalVars::SkipSymbols, true},
 };
 constexpr const char* kExportSection = "ImportExport";
 constexpr const char* kExportKey = "ExportFolder";
 constexpr size_t kMaximumFolderLength = 2047;
+constexpr const char* kLanguageSection = "Languages";
+constexpr std::pair<const char*, std::string TGlobalVars::*> kLanguages[] = {
+    {"SourceLanguage", &TGlobalVars::SourceLanguage}, {"TargetLanguage", &TGlobalVars::TargetLanguage}};
 
 // A profile integer: optional sign and decimal digits, or "0x" and hex digits; what follows the
 // number is ignored. nullopt when the value does not start with a number.
@@ -75,6 +84,8 @@ Status LoadSettings(TGlobalVars& vars, const std::string& iniPath,
     vars.ExportFolder = folder->substr(0, kMaximumFolderLength);
   else
     vars.ExportFolder = programFolder.ends_with('/') ? programFolder : programFolder + "/";
+  for (const auto& [key, field] : kLanguages)
+    vars.*field = CanonicalLanguageTag(file.value(kLanguageSection, key).value_or("")).value_or("");
   return read;
 }
 
@@ -82,6 +93,7 @@ Status SaveSettings(const TGlobalVars& vars, const std::string& iniPath) {
   return UpdateSettingsFile(iniPath, [&vars](IniFile& file) {
     for (const FlagKey& flag : kFlags) file.setValue(flag.section, flag.key, vars.*flag.field ? "1" : "0");
     file.setValue(kExportSection, kExportKey, vars.ExportFolder);
+    for (const auto& [key, field] : kLanguages) file.setValue(kLanguageSection, key, vars.*field);
   });
 }
 

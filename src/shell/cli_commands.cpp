@@ -11,10 +11,12 @@
 
 #include "blocks/document_scan.h"
 #include "blocks/headless_view.h"
+#include "blocks/page_language.h"
 #include "blocks/page_markup.h"
 #include "editing/apply_text.h"
 #include "exchange/export_document.h"
 #include "exchange/import_document.h"
+#include "settings/language_tag.h"
 #include "settings/message_table.h"
 
 namespace tolvane::cli {
@@ -28,10 +30,16 @@ constexpr const char* kUsage =
     "  info PAGE       the page's encoding, element count and title\n"
     "  elements PAGE   one line per element and comment: UNIQUEID<TAB>TAGNAME<TAB>KIND\n"
     "  markup PAGE     the page markup as it would be saved (unchanged pages byte for byte)\n"
-    "  blocks [--filter|--no-filter] [--view=LIST] [--settings=FILE] [--tags] PAGE\n"
-    "                  the text blocks: CLASS<TAB>COPIES<TAB>TEXT per row, or with --tags\n"
+    "  blocks [--filter|--no-filter] [--view=LIST] [--ignore-translate-no] [--keep-symbols]\n"
+    "         [--settings=FILE] [--tags] PAGE\n"
+    "                  the text blocks: CLASS<TAB>COPIES<TAB>TEXT per row (CLASS 0 running text,\n"
+    "                  1 image caption, 2 META content, 3 field value, 4 script string, 5 attribute\n"
+    "                  text), or with --tags\n"
     "                  ROW<TAB>TAGNAME<TAB>INNER<TAB>SCRIPTKIND<TAB>OCCURRENCE<TAB>ATTRNAME per block;\n"
-    "                  LIST is all, none, or a comma list of text,meta,images,values,scripts\n"
+    "                  LIST is all, none, or a comma list of\n"
+    "                  text,meta,images,values,scripts,attributes,elements;\n"
+    "                  --ignore-translate-no lists what translate=\"no\" or the class notranslate\n"
+    "                  marks, --keep-symbols the texts without a letter or digit\n"
     "  apply [scan options as for blocks] PAGE ROW TEXT [--out FILE]\n"
     "                  writes TEXT into every block of row ROW (from 1) and saves the page to FILE\n"
     "                  (default: over PAGE)\n"
@@ -40,15 +48,24 @@ constexpr const char* kUsage =
     "                  writes the text file and the template into DIR (default: the export folder\n"
     "                  of the settings) and prints their paths\n"
     "  import TXT VEXP OUT\n"
-    "                  puts the text file's lines into the template and writes the page OUT\n";
+    "                  puts the text file's lines into the template and writes the page OUT\n"
+    "Language options, for every command but info and elements:\n"
+    "  --source-lang=TAG  the language the page is translated from (default: the settings', else\n"
+    "                     the page's own); blocks reports it on stderr with the target language\n"
+    "  --target-lang=TAG  the language of the translation (default: the settings'); apply, save,\n"
+    "                     markup and import give it to the page's root element (lang, xml:lang, and\n"
+    "                     dir for right-to-left scripts); an empty TAG sets none\n";
 
 struct Options {
   std::string command;
   std::vector<std::string> positional;  // PAGE first
   std::optional<bool> filter;
   std::optional<std::string> view;
+  bool ignoreTranslateNo = false;
+  bool keepSymbols = false;
   std::optional<std::string> settingsFile;
   std::optional<std::string> out;
+  std::optional<std::string> sourceLanguage, targetLanguage;  // tags in their usual case; empty: none
   bool tags = false;
 };
 
@@ -70,6 +87,7 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
   const size_t wanted = kCommands.at(options.command);
   const bool scanOptions = scansBlocks(options.command);
   const bool outOption = options.command == "apply" || options.command == "export";
+  const bool languageOptions = options.command != "info" && options.command != "elements";
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     // The text to apply is taken literally, whatever it looks like.
@@ -80,11 +98,20 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
       options.filter = arg == "--filter";
     else if (scanOptions && arg.starts_with("--view="))
       options.view = arg.substr(7);
+    else if (scanOptions && arg == "--ignore-translate-no")
+      options.ignoreTranslateNo = true;
+    else if (scanOptions && arg == "--keep-symbols")
+      options.keepSymbols = true;
     else if (scanOptions && arg.starts_with("--settings="))
       options.settingsFile = arg.substr(11);
     else if (options.command == "blocks" && arg == "--tags")
       options.tags = true;
-    else if (outOption && arg.starts_with("--out="))
+    else if (languageOptions && (arg.starts_with("--source-lang=") || arg.starts_with("--target-lang="))) {
+      const std::string value = arg.substr(arg.find('=') + 1);
+      const std::optional<std::string> tag = value.empty() ? value : settings::CanonicalLanguageTag(value);
+      if (!tag) return std::nullopt;
+      (arg.starts_with("--source-lang=") ? options.sourceLanguage : options.targetLanguage) = tag;
+    } else if (outOption && arg.starts_with("--out="))
       options.out = arg.substr(6);
     else if (outOption && arg == "--out" && i + 1 < args.size())
       options.out = args[++i];
@@ -104,7 +131,9 @@ bool applyViewList(const std::string& list, settings::TGlobalVars& vars) {
       {"meta", &settings::TGlobalVars::ViewMeta},
       {"images", &settings::TGlobalVars::ViewImages},
       {"values", &settings::TGlobalVars::ViewValue},
-      {"scripts", &settings::TGlobalVars::ViewScripts}};
+      {"scripts", &settings::TGlobalVars::ViewScripts},
+      {"attributes", &settings::TGlobalVars::ViewAttributes},
+      {"elements", &settings::TGlobalVars::ViewAllElements}};
   for (const auto& [name, field] : flags) vars.*field = list == "all";
   if (list == "all" || list == "none") return true;
   std::istringstream names(list);
@@ -152,6 +181,10 @@ std::optional<settings::TGlobalVars> scanSettings(const Options& options, const 
     err << read.error << " (the default settings are used)\n";
   if (options.filter) vars.ItemsFilter = *options.filter;
   if (options.view && !applyViewList(*options.view, vars)) return std::nullopt;
+  if (options.ignoreTranslateNo) vars.HonourTranslateNo = false;
+  if (options.keepSymbols) vars.SkipSymbols = false;
+  if (options.sourceLanguage) vars.SourceLanguage = *options.sourceLanguage;
+  if (options.targetLanguage) vars.TargetLanguage = *options.targetLanguage;
   return vars;
 }
 
@@ -194,11 +227,16 @@ int blocks(const Options& options, const settings::TGlobalVars& vars, HeadlessVi
   err << MessageText("ResBlockCount", Language::English) << ": " << list.rowCount() << "\n"
       << MessageText("ResWords", Language::English) << ": " << CountWords(list) << "\n";
   if (vars.ItemsFilter) err << MessageText("Res010", Language::English) << list.duplicateCount() << "\n";
+  // The languages as the status bar shows them, once one is known.
+  const std::string source = SourceLanguageOf(*view.currentDocument(), vars.SourceLanguage);
+  if (!source.empty() || !vars.TargetLanguage.empty())
+    err << "Languages: " << (source.empty() ? "-" : source) << " -> "
+        << (vars.TargetLanguage.empty() ? "-" : vars.TargetLanguage) << "\n";
   return 0;
 }
 
-int save(DocumentState& state, HeadlessView& view, std::ostream& err) {
-  if (Status status = SaveCurrentDocument(view, state); !status) {
+int save(DocumentState& state, HeadlessView& view, std::string_view targetLanguage, std::ostream& err) {
+  if (Status status = SaveCurrentDocument(view, state, targetLanguage); !status) {
     err << status.error << "\n";
     return 2;
   }
@@ -220,7 +258,7 @@ int apply(const Options& options, settings::TGlobalVars vars, HeadlessView& view
   vars.AutoSave = false;  // saved once below, to the chosen file
   GroupEditContext context{vars, state, {}};
   ApplyText(*list.row(row - 1).group, options.positional[2], context);
-  return save(state, view, err);
+  return save(state, view, vars.TargetLanguage, err);
 }
 
 int pageCommand(const Options& options, Document& page, std::ostream& out) {
@@ -235,6 +273,7 @@ int pageCommand(const Options& options, Document& page, std::ostream& out) {
           << '\n';
     }
   } else {
+    SetPageLanguage(page, options.targetLanguage.value_or(""));
     out << page.markup();
   }
   return 0;
@@ -264,7 +303,8 @@ int exportPage(const Options& options, const settings::TGlobalVars& vars, Headle
 }
 
 int importPage(const Options& options, std::ostream& err) {
-  const Status status = ImportDocument(options.positional[0], options.positional[1], options.positional[2]);
+  const Status status = ImportDocument(options.positional[0], options.positional[1], options.positional[2],
+                                       options.targetLanguage.value_or(""));
   if (status) return 0;
   if (status.kind == Status::Kind::Missing)
     err << settings::MessageText("Res005", settings::Language::English) << " \"" << status.error << "\"\n";
@@ -293,7 +333,7 @@ int runOnPage(const Options& options, const std::optional<settings::TGlobalVars>
   if (options.command == "export") return exportPage(options, *vars, view, session.list, out, err);
   if (options.command == "save") {
     DocumentState state(options.positional[1]);
-    return save(state, view, err);
+    return save(state, view, options.targetLanguage.value_or(""), err);
   }
   return pageCommand(options, *view.currentDocument(), out);
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "blocks/browser_view.h"
+#include "blocks/page_language.h"
 #include "blocks/text_normalization.h"
 #include "settings/ui/language_switch.h"
 #include "shell/file_kind.h"
@@ -11,8 +12,9 @@
 
 namespace tolvane::ui {
 
-DocumentController::DocumentController(BrowserView& browser, QWidget* window)
-    : QObject(window), m_browser(browser), m_window(window) {
+DocumentController::DocumentController(BrowserView& browser, const settings::TGlobalVars& settings,
+                                       QWidget* window)
+    : QObject(window), m_browser(browser), m_settings(settings), m_window(window) {
   m_state.setListener([this] { emit stateChanged(); });
 }
 
@@ -67,7 +69,7 @@ void DocumentController::reload() {
 
 bool DocumentController::save() {
   if (m_state.CurrentFileName().empty()) return saveToChosenFile();
-  return reportStatus(m_window, SaveCurrentDocument(m_browser, m_state));
+  return reportStatus(m_window, SaveCurrentDocument(m_browser, m_state, m_settings.TargetLanguage));
 }
 
 void DocumentController::saveAs() {
@@ -84,6 +86,7 @@ bool DocumentController::saveToChosenFile() {
   // A name typed without an extension is a page all the same; Open lists only .html and .htm.
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".html");
   const std::string target = QFileInfo(path).absoluteFilePath().toStdString();
+  SetPageLanguage(*m_browser.currentDocument(), m_settings.TargetLanguage);
   if (!reportStatus(m_window, writeFileAtomically(target, GetPageMarkup(m_browser)))) return false;
   return load(QString::fromStdString(target));
 }

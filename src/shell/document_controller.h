@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "blocks/page_markup.h"
+#include "settings/settings.h"
 
 class QWidget;
 
@@ -23,7 +24,8 @@ class DocumentController : public QObject {
   // Asked for the file to open or save to; an empty answer cancels.
   using PathChooser = std::function<QString()>;
 
-  DocumentController(BrowserView& browser, QWidget* window);
+  // Saving marks the page with the settings' target language.
+  DocumentController(BrowserView& browser, const settings::TGlobalVars& settings, QWidget* window);
 
   // Where Open and Save as get their file.
   void setOpenPathChooser(PathChooser chooser) { m_chooseOpenPath = std::move(chooser); }
@@ -68,6 +70,7 @@ class DocumentController : public QObject {
 
  private:
   BrowserView& m_browser;
+  const settings::TGlobalVars& m_settings;
   // Lets the save path chooser pick a file, writes the page there and loads it from there.
   bool saveToChosenFile();
 

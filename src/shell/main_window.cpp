@@ -29,7 +29,7 @@ TfrmTranslator::TfrmTranslator(const QString& settingsPath, QWidget* parent)
       m_settingsPath(settingsPath),
       m_language(new LanguageSwitch(this)),
       m_browser(new WebBrowser),
-      m_document(new DocumentController(*m_browser, this)) {
+      m_document(new DocumentController(*m_browser, m_settings, this)) {
   setObjectName("frmTranslator");
   setOpenPathChooser([this] {
     return QFileDialog::getOpenFileName(this, QString(), QString(), tr("HTML file (*.html *.htm)"));
@@ -198,6 +198,7 @@ void TfrmTranslator::createDockWindows() {
   });
   m_document->setPendingEditCheck([this] { return m_editor->settleUnappliedText(); });
   addAction(m_tagsList->searchAction());  // Ctrl+F also while the list is closed
+  addActions({m_tagsList->nextCopyAction(), m_tagsList->previousCopyAction()});  // F3, Shift+F3 likewise
 }
 
 void TfrmTranslator::TagsListHidden() {

@@ -68,7 +68,8 @@ void TfrmTranslator::Importieren1Click() {
   if (!runWizard("Res003", TfrmImportExport::Page::Import1)) return;
 
   const Status imported = ImportDocument(m_import.TxtFile.toStdString(), m_import.TmpFile.toStdString(),
-                                             m_import.OutputFile.toStdString(), showProgress());
+                                         m_import.OutputFile.toStdString(), m_settings.TargetLanguage,
+                                         showProgress());
   hideProgress();
   if (imported.kind == Status::Kind::Missing)
     showError(this, messageText("Res005") + "\n" + QString::fromStdString(imported.error));

@@ -97,10 +97,40 @@ TEST_F(CliBlocks, FilterViewListAndTags) {
 }
 
 TEST_F(CliBlocks, SettingsFileGivesTheDefaultsTheOptionsOverride) {
-  std::ofstream(m_ini) << "[MainOptions]\nItemsFilter=1\n[HTMLOptions]\nViewText=0\nViewValue=1\n";
+  std::ofstream(m_ini)
+      << "[MainOptions]\nItemsFilter=1\n[HTMLOptions]\nViewText=0\nViewValue=1\nViewAllElements=0\n";
   Outcome o = runCli({"blocks", "--settings=" + m_ini, m_page.string()});
   EXPECT_EQ(o.out, "1\t1\tLogo\n3\t1\tField\n");
   EXPECT_NE(o.err.find("Duplicate entries filtered: 0"), std::string::npos);
+}
+
+// The flags beyond the classic views: attribute texts as class 5, text in all elements, what the
+// page marks as not to translate, texts without letters; --view=all takes in the new views.
+TEST_F(CliBlocks, NewViewsAndTheirOptions) {
+  std::ofstream(m_page, std::ios::binary | std::ios::trunc)
+      << "<button title=Tip>Go</button><p translate=no>Brand</p><p>\xC2\xBB</p>";
+  const struct {
+    std::vector<std::string> options;
+    const char* rows;
+  } cases[] = {
+      {{"--view=text"}, ""},
+      {{"--view=text", "--ignore-translate-no"}, "0\t1\tBrand\n"},
+      {{"--view=attributes"}, "5\t1\tTip\n"},
+      {{"--view=elements,attributes"}, "0\t1\tGo\n5\t1\tTip\n"},
+      {{"--view=all"}, "0\t1\tGo\n5\t1\tTip\n"},
+      {{"--view=all", "--ignore-translate-no"}, "0\t1\tGo\n5\t1\tTip\n0\t1\tBrand\n"},
+      {{"--view=all", "--keep-symbols"}, "0\t1\tGo\n5\t1\tTip\n0\t1\t\xC2\xBB\n"},
+      {{"--view=attributes", "--tags"}, "1\tBUTTON\t1\t0\t0\tTITLE\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"blocks", "--settings=" + m_ini};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(m_page.string());
+    SCOPED_TRACE(::testing::PrintToString(args));
+    Outcome o = runCli(args);
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out, c.rows);
+  }
 }
 
 TEST_F(CliBlocks, ApplyThroughALinkChangesThePageAndKeepsTheLink) {
@@ -196,6 +226,116 @@ TEST_F(CliExchange, ImportNamesTheMissingFile) {
   Outcome o = runCli({"import", path("a.txt"), path("none.vexp"), path("out.html")});
   EXPECT_EQ(o.code, 2);
   EXPECT_EQ(o.err, "Wrong file name. The import has been cancelled! \"" + path("none.vexp") + "\"\n");
+  EXPECT_FALSE(std::filesystem::exists(path("out.html")));
+}
+
+}  // namespace
+}  // namespace tolvane::cli
+
+namespace tolvane::cli {
+namespace {
+
+// The languages: the target marks the root element of every page written, the source is reported
+// beside it; the settings' languages are the defaults of the commands that read the settings.
+class CliLanguages : public ::testing::Test {
+ protected:
+  static constexpr const char* kPage =
+      "<!DOCTYPE html>\r\n<html lang=en><title>Hi</title><p>Home</p></html>\r\n";
+
+  void SetUp() override {
+    m_folder =
+        std::filesystem::temp_directory_path() / ("tolvane-cli-languages-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(m_folder);
+    std::ofstream(path("page.html"), std::ios::binary) << kPage;
+    std::ofstream(path("tolvane.ini"), std::ios::binary) << "[Languages]\r\nTargetLanguage=nl\r\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(m_folder); }
+  std::string path(const std::string& name) const { return (m_folder / name).string(); }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // kPage with its root element's attributes replaced.
+  static std::string pageWith(const std::string& root, const std::string& title = "Hi") {
+    return "<!DOCTYPE html>\r\n<html " + root + "><title>" + title + "</title><p>Home</p></html>\r\n";
+  }
+
+  std::filesystem::path m_folder;
+};
+
+TEST_F(CliLanguages, TheTargetLanguageMarksWhatIsWritten) {
+  const std::string page = path("page.html"), out = path("out.html"),
+                    settings = "--settings=" + path("tolvane.ini");
+  const struct {
+    std::vector<std::string> args;
+    std::string written;
+  } cases[] = {
+      {{"save", page, out}, kPage},
+      {{"save", "--target-lang=EN", page, out}, kPage},
+      {{"save", "--target-lang=de", page, out}, pageWith("lang=\"de\"")},
+      {{"save", "--target-lang=he", page, out}, pageWith("lang=\"he\" dir=\"rtl\"")},
+      {{"apply", settings, page, "1", "Hallo", "--out", out}, pageWith("lang=\"nl\"", "Hallo")},
+      {{"apply", settings, "--target-lang=", page, "1", "Hallo", "--out", out}, pageWith("lang=en", "Hallo")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    std::filesystem::remove(out);
+    Outcome o = runCli(c.args);
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(read("out.html"), c.written);
+  }
+  EXPECT_EQ(runCli({"markup", page}).out, kPage);
+  EXPECT_EQ(runCli({"markup", "--target-lang=pt-br", page}).out, pageWith("lang=\"pt-BR\""));
+  EXPECT_EQ(read("page.html"), kPage);
+
+  ASSERT_EQ(runCli({"export", "--view=text", settings, page, "--out", m_folder.string()}).code, 0);
+  std::ofstream(path("page.txt"), std::ios::binary | std::ios::trunc) << "<1>Salut</>\r\n<2>Maison</>\r\n";
+  Outcome imported = runCli({"import", "--target-lang=fr", path("page.txt"), path("page.vexp"), out});
+  EXPECT_EQ(imported.code, 0) << imported.err;
+  EXPECT_EQ(read("out.html"),
+            "<!DOCTYPE html>\r\n<html lang=\"fr\"><title>Salut</title><p>Maison</p></html>\r\n");
+}
+
+TEST_F(CliLanguages, BlocksReportsTheLanguagesOnceOneIsKnown) {
+  const std::string settings = "--settings=" + path("tolvane.ini");
+  const std::string none = "--settings=" + path("none.ini");
+  std::ofstream(path("bare.html"), std::ios::binary) << "<p>Home</p>";
+  const struct {
+    std::vector<std::string> options;
+    std::string page;
+    const char* reported;  // nullptr: no line
+  } cases[] = {
+      {{settings}, "page.html", "Languages: en -> nl\n"},
+      {{settings, "--source-lang=FR-ca"}, "page.html", "Languages: fr-CA -> nl\n"},
+      {{settings, "--target-lang="}, "page.html", "Languages: en -> -\n"},
+      {{none, "--target-lang=ar"}, "bare.html", "Languages: - -> ar\n"},
+      {{none}, "bare.html", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"blocks"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(path(c.page));
+    SCOPED_TRACE(::testing::PrintToString(args));
+    Outcome o = runCli(args);
+    EXPECT_EQ(o.code, 0) << o.err;
+    if (c.reported)
+      EXPECT_TRUE(o.err.ends_with(c.reported)) << o.err;
+    else
+      EXPECT_EQ(o.err.find("Languages:"), std::string::npos) << o.err;
+  }
+}
+
+TEST_F(CliLanguages, ATagThatIsNoneOrAnOptionWhereNoneIsTakenIsAUsageError) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"save", "--target-lang=de_DE", path("page.html"), path("out.html")},
+           {"blocks", "--source-lang=Deutsch", path("page.html")},
+           {"info", "--target-lang=de", path("page.html")},
+           {"elements", "--source-lang=de", path("page.html")}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    Outcome o = runCli(args);
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.err.find("--target-lang=TAG"), std::string::npos);
+  }
   EXPECT_FALSE(std::filesystem::exists(path("out.html")));
 }
 

@@ -10,6 +10,7 @@
 #include "html/document.h"
 #include "blocks/document_scan.h"
 #include "blocks/headless_view.h"
+#include "blocks/page_language.h"
 #include "base/files.h"
 #include "blocks/write_back.h"
 #include "exchange/export_document.h"
@@ -125,12 +126,19 @@ struct ScannedPage {
   BlockList list;
 };
 
+// The round trips run with the classic views and again with every flag that adds texts.
+class CorpusRoundTripViews : public ::testing::TestWithParam<settings::TGlobalVars (*)(bool)> {};
+
+INSTANTIATE_TEST_SUITE_P(Views, CorpusRoundTripViews,
+                         ::testing::Values(testing::allViews, testing::everyFlag),
+                         [](const auto& info) { return info.index == 0 ? "classic" : "everyFlag"; });
+
 // Writing every block's own text back (as an edit that changes nothing would) leaves every byte of
 // the page as it was: the write-back keeps layout, references and the source's spelling.
-TEST(CorpusRoundTrip, WritingEveryBlocksOwnTextChangesNoByte) {
+TEST_P(CorpusRoundTripViews, WritingEveryBlocksOwnTextChangesNoByte) {
   auto pages = html::corpusPages();
   if (pages.empty()) GTEST_SKIP() << "TOLVANE_CORPUS is unset or holds no .html page";
-  const settings::TGlobalVars vars = testing::allViews();
+  const settings::TGlobalVars vars = GetParam()(false);
   size_t blocks = 0;
   for (const auto& path : pages) {
     SCOPED_TRACE(path.filename().string());
@@ -143,13 +151,13 @@ TEST(CorpusRoundTrip, WritingEveryBlocksOwnTextChangesNoByte) {
   std::printf("[ corpus ] %zu pages, %zu blocks written back unchanged\n", pages.size(), blocks);
 }
 
-TEST(CorpusRoundTrip, ExportThenImportGivesThePageBack) {
+TEST_P(CorpusRoundTripViews, ExportThenImportGivesThePageBack) {
   auto pages = html::corpusPages();
   if (pages.empty()) GTEST_SKIP() << "TOLVANE_CORPUS is unset or holds no .html page";
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("tolvane-corpus-exchange-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const settings::TGlobalVars vars = testing::allViews(true);
+  const settings::TGlobalVars vars = GetParam()(true);
   for (const auto& path : pages) {
     SCOPED_TRACE(path.filename().string());
     std::string bytes = testing::readFile(path);
@@ -169,3 +177,36 @@ TEST(CorpusRoundTrip, ExportThenImportGivesThePageBack) {
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane::html {
+namespace {
+
+// A page given a language changes in its html start tag only, reads back in that language, and
+// changes no more when given it again.
+TEST(CorpusPageLanguage, OnlyTheRootsStartTagChanges) {
+  auto pages = corpusPages();
+  if (pages.empty()) GTEST_SKIP() << "TOLVANE_CORPUS is unset or holds no .html page";
+  for (const auto& path : pages) {
+    SCOPED_TRACE(path.filename().string());
+    const std::string bytes = testing::readFile(path);
+    auto page = Document::fromBytes(bytes);
+    if (page->source().data() != page->bytes().data()) continue;  // UTF-16: offsets are not the file's
+    const Node& root = page->node(page->documentElement().node());
+    if (!SetPageLanguage(*page, "ar")) {
+      EXPECT_TRUE(root.startTag.empty() || PageLanguage(*page) == "ar");
+      continue;
+    }
+    const std::string saved = page->markup();
+    EXPECT_TRUE(sameBytes(bytes.substr(0, root.startTag.begin), saved.substr(0, root.startTag.begin)));
+    const size_t after = bytes.size() - root.startTag.end;
+    ASSERT_GE(saved.size(), after);
+    EXPECT_TRUE(sameBytes(bytes.substr(root.startTag.end), saved.substr(saved.size() - after)));
+    auto again = Document::fromBytes(saved);
+    EXPECT_EQ(PageLanguage(*again), "ar");
+    EXPECT_EQ(again->documentElement().attribute("dir"), "rtl");
+    EXPECT_FALSE(SetPageLanguage(*again, "AR"));
+  }
+}
+
+}  // namespace
+}  // namespace tolvane::html

@@ -36,11 +36,12 @@ class ExchangeTest : public ::testing::Test {
     ASSERT_TRUE(writeFileAtomically(file, bytes));
   }
 
-  // Scans page (all views, filter as given) and exports it as pageName into the test folder.
+  // Scans page (all classic views, or every flag with m_everyFlag; filter as given) and exports it as
+  // pageName into the test folder.
   ExportFileNames exportPage(std::string_view page, bool filter = false,
                              const std::string& pageName = "hello.html") {
     view.show(html::Document::fromBytes(std::string(page)));
-    settings = testing::allViews(filter);
+    settings = m_everyFlag ? testing::everyFlag(filter) : testing::allViews(filter);
     ScanDocument(list, view, settings);
     exported = ExportDocument(list, view, "/site/" + pageName, folder());
     EXPECT_TRUE(exported) << exported.status.error;
@@ -57,6 +58,7 @@ class ExchangeTest : public ::testing::Test {
   }
 
   fs::path m_folder;
+  bool m_everyFlag = false;
   HeadlessView view;
   BlockList list;
   Result<ExportReport> exported;  // of the latest exportPage
@@ -400,17 +402,55 @@ TEST_F(ExchangeTest, ImportWritesTheEncodingThePageDeclares) {
   EXPECT_EQ(page->encoding(), "windows-1252");
 }
 
+TEST_F(ExchangeTest, ImportMarksThePageAsWrittenInTheTargetLanguage) {
+  struct Case {
+    const char* templateText;
+    const char* target;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"<html lang=en><meta charset=windows-1252><p>%%_1_%%</p></html>", "de",
+       "<html lang=\"de\"><meta charset=windows-1252><p>Gr\xFCn</p></html>\r\n"},
+      {"<!DOCTYPE html>\n<HTML dir=ltr>\n<p>%%_1_%%</p>", "he",
+       "<!DOCTYPE html>\r\n<HTML dir=\"rtl\" lang=\"he\">\r\n<p>Gr\xC3\xBCn</p>\r\n"},
+      {"<html lang=DE><p>%%_1_%%</p>", "de", "<html lang=DE><p>Gr\xC3\xBCn</p>\r\n"},
+      {"<p>%%_1_%%</p>", "de", "<p>Gr\xC3\xBCn</p>\r\n"},
+      {"<html lang=en><p>%%_1_%%</p>", "", "<html lang=en><p>Gr\xC3\xBCn</p>\r\n"},
+  };
+  write(path("t.txt"), "<1>Gr\xC3\xBCn</>\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templateText);
+    write(path("t.vexp"), c.templateText);
+    ASSERT_TRUE(ImportDocument(path("t.txt"), path("t.vexp"), path("t.html"), c.target));
+    EXPECT_EQ(read(path("t.html")), c.expected);
+  }
+}
+
+TEST_F(ExchangeTest, ImportOfAUtf16PageMarksItInItsOwnEncoding) {
+  const std::string page("\xFF\xFE<\0h\0t\0m\0l\0 \0l\0a\0n\0g\0=\0e\0n\0>\0<\0p\0>\0H\0i\0", 40);
+  ExportFileNames files = exportPage(page);
+  write(files.textFile, "<1>\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85</>\r\n");
+  ASSERT_TRUE(ImportDocument(files.textFile, files.templateFile, path("result.html"), "ar"));
+  auto result = html::Document::fromBytes(read(path("result.html")));
+  EXPECT_EQ(result->encoding(), "utf-16le");
+  EXPECT_EQ(result->markupText(), "<html lang=\"ar\" dir=\"rtl\"><p>\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85\r\n");
+}
+
 TEST_F(ExchangeTest, ExportThenImportGivesThePageBack) {
   for (const auto& entry : fs::directory_iterator(TOLVANE_FIXTURES)) {
     SCOPED_TRACE(entry.path().filename().string());
     std::string bytes = read(entry.path().string());
-    for (bool filter : {false, true}) {
-      list.clear();
-      ExportFileNames files = exportPage(bytes, filter, entry.path().filename().string());
-      ASSERT_TRUE(ImportDocument(files.textFile, files.templateFile, path("result.html")));
-      auto original = html::Document::fromBytes(bytes);
-      auto result = html::Document::fromBytes(read(path("result.html")));
-      EXPECT_EQ(testing::contentOf(*result), testing::contentOf(*original));
+    for (const bool everyFlag : {false, true}) {
+      SCOPED_TRACE(everyFlag ? "every flag" : "classic views");
+      m_everyFlag = everyFlag;
+      for (const bool filter : {false, true}) {
+        list.clear();
+        ExportFileNames files = exportPage(bytes, filter, entry.path().filename().string());
+        ASSERT_TRUE(ImportDocument(files.textFile, files.templateFile, path("result.html")));
+        auto original = html::Document::fromBytes(bytes);
+        auto result = html::Document::fromBytes(read(path("result.html")));
+        EXPECT_EQ(testing::contentOf(*result), testing::contentOf(*original));
+      }
     }
   }
 }

@@ -90,5 +90,35 @@ TEST_F(SaveCurrentDocumentTest, WritesThePagesMarkupEditedOrNot) {
   }
 }
 
+// Saving gives the page the target language as an edit of its root element: a page without a
+// target, or already in it, is written as its bytes were read.
+TEST_F(SaveCurrentDocumentTest, GivesThePageTheTargetLanguage) {
+  struct Case {
+    const char* page;
+    const char* target;
+    const char* saved;  // nullptr: the page as it was read
+  };
+  const Case cases[] = {
+      {"<!DOCTYPE html>\r\n<html lang=en>\r\n<p>x</p></html>\r\n", "", nullptr},
+      {"<!DOCTYPE html>\r\n<html lang=en>\r\n<p>x</p></html>\r\n", "EN", nullptr},
+      {"<!DOCTYPE html>\r\n<html lang=en>\r\n<p>x</p></html>\r\n", "de",
+       "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<p>x</p></html>\r\n"},
+      {"<html dir=rtl lang=ar><p lang=ar>x</p></html>", "de",
+       "<html dir=\"ltr\" lang=\"de\"><p lang=ar>x</p></html>"},
+      {"<html><p>x</p></html>", "fa", "<html lang=\"fa\" dir=\"rtl\"><p>x</p></html>"},
+      {"<p>x</p>", "de", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + " in " + c.target);
+    HeadlessView view;
+    view.show(html::Document::fromBytes(c.page));
+    DocumentState state((m_folder / "saved.html").string());
+    ASSERT_TRUE(SaveCurrentDocument(view, state, c.target));
+    const std::string saved = testing::readFile(state.CurrentFileName());
+    EXPECT_EQ(saved, c.saved ? c.saved : c.page);
+    EXPECT_EQ(view.currentDocument()->markup(), saved);  // the live document holds what the file holds
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -44,12 +44,41 @@ TEST_F(SettingsTest, AMissingFileGivesTheDefaultsAndSavingCreatesItInOrder) {
   LoadSettings(vars, m_ini, "/opt/tolvane");
   EXPECT_FALSE(vars.ItemsFilter || vars.EmptyDelete || vars.UseMSWord || vars.ViewValue || vars.ViewScripts);
   EXPECT_TRUE(vars.AutoSave && vars.Deutsch && vars.ViewText && vars.ViewMeta && vars.ViewImages);
+  EXPECT_TRUE(vars.ViewAttributes && vars.ViewAllElements && vars.HonourTranslateNo && vars.SkipSymbols);
   EXPECT_EQ(vars.ExportFolder, "/opt/tolvane/");
   ASSERT_TRUE(SaveSettings(vars, m_ini));
   EXPECT_EQ(readIni(),
             "[MainOptions]\r\nItemsFilter=0\r\nEmptyDelete=0\r\nUseMSWord=0\r\nAutoSave=1\r\nDeutsch=1\r\n"
             "[HTMLOptions]\r\nViewText=1\r\nViewMeta=1\r\nViewImages=1\r\nViewValue=0\r\nViewScripts=0\r\n"
-            "[ImportExport]\r\nExportFolder=/opt/tolvane/\r\n");
+            "ViewAttributes=1\r\nViewAllElements=1\r\nHonourTranslateNo=1\r\nSkipSymbols=1\r\n"
+            "[ImportExport]\r\nExportFolder=/opt/tolvane/\r\n"
+            "[Languages]\r\nSourceLanguage=\r\nTargetLanguage=\r\n");
+}
+
+TEST_F(SettingsTest, LanguagesAreReadAsTagsInTheirUsualCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"de", "de"}, {"PT-br", "pt-BR"}, {" zh-hant ", "zh-Hant"},
+      {"", ""},     {"de_DE", ""},      {"Deutsch (de)", ""}};
+  for (const auto& [stored, read] : cases) {
+    SCOPED_TRACE(stored);
+    writeIni(std::string("[languages]\r\nsourcelanguage=") + stored + "\r\nTargetLanguage=" + stored +
+             "\r\n");
+    TGlobalVars vars;
+    LoadSettings(vars, m_ini, "/p");
+    EXPECT_EQ(vars.SourceLanguage, read);
+    EXPECT_EQ(vars.TargetLanguage, read);
+  }
+  std::filesystem::remove(m_ini);
+  TGlobalVars vars;
+  vars.SourceLanguage = "en-GB";
+  vars.TargetLanguage = "ar";
+  ASSERT_TRUE(SaveSettings(vars, m_ini));
+  EXPECT_NE(readIni().find("[Languages]\r\nSourceLanguage=en-GB\r\nTargetLanguage=ar\r\n"),
+            std::string::npos);
+  TGlobalVars again;
+  LoadSettings(again, m_ini, "/p");
+  EXPECT_EQ(again.SourceLanguage, "en-GB");
+  EXPECT_EQ(again.TargetLanguage, "ar");
 }
 
 TEST_F(SettingsTest, FlagValuesAreReadAsProfileIntegers) {

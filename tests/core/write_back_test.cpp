@@ -332,6 +332,17 @@ TEST_F(FileTest, ApplyTextChangesEveryCopySnapshotsAndSaves) {
   EXPECT_EQ(read(), "<p> Anfang\n</p><p> Anfang\n</p><p>home</p><img alt=\" Anfang\n\">");
 }
 
+TEST_F(FileTest, AutoSaveGivesThePageTheTargetLanguage) {
+  const std::string original = "<html lang=en><p>Home</p></html>";
+  Page page(original);
+  page.state.opened(m_path);
+  page.settings.AutoSave = true;
+  page.settings.TargetLanguage = "ar";
+  ASSERT_TRUE(page.apply(0, "\xD8\xA8\xD9\x8A\xD8\xAA"));
+  EXPECT_EQ(read(), "<html lang=\"ar\" dir=\"rtl\"><p>\xD8\xA8\xD9\x8A\xD8\xAA</p></html>");
+  EXPECT_EQ(page.state.ContentUndo(), original);  // the undo gives back the page as it was
+}
+
 TEST(ApplyText, AScriptStringEditRescansTheLiveDocument) {
   Page page("<script>a('x'); b('y')</script><p>para</p>");
   page.settings.AutoSave = false;

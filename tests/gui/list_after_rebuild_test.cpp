@@ -80,7 +80,7 @@ class ListAfterRebuildTest : public QObject {
   }
   void theFirstClickSelectsTheClickedRow() {
     QFETCH(Rebuild, command);
-    // With the filter on, a row with copies asks before it shows the next: a wrong row asks too.
+    // With the filter on, so that the rows include one with copies: selecting it asks nothing either.
     MainWindowFixture f(QStringLiteral("[MainOptions]\r\nItemsFilter=1\r\nAutoSave=0\r\n"));
     QVERIFY(f.open(f.page("gui_page.html")));
     QVERIFY(rebuildBy(f, command));

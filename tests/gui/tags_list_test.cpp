@@ -1,8 +1,12 @@
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include "html/document.h"
 #include "blocks/ui/web_browser.h"
@@ -12,6 +16,15 @@
 #include "support/main_window_fixture.h"
 
 using namespace tolvane::ui;
+
+namespace {
+
+// The element whose text the page view highlights.
+QString elementInView(MainWindowFixture& f) {
+  return f.evaluate("getSelection().getRangeAt(0).startContainer.parentNode.id").toString();
+}
+
+}  // namespace
 
 // Selecting a row: the document's selection is the block's text, and the page view shows that
 // same selection at the right copy.
@@ -98,23 +111,69 @@ class TagsListTest : public QObject {
         QStringLiteral("Picture"));
   }
 
-  void duplicateGroupAsksBeforeEachFurtherCopy_data() {
-    QTest::addColumn<QMessageBox::StandardButton>("answer");
-    QTest::addColumn<QString>("elementInView");
-    QTest::newRow("Yes goes on to the second copy") << QMessageBox::Yes << "cell";
-    QTest::newRow("No stays at the first copy") << QMessageBox::No << "first";
+  // With the filter on, a row stands for every copy of its text: selecting it highlights the first
+  // copy without a question, and the editor's status line says which copy the page shows; F3 and
+  // Shift+F3 (from the list or the editor) or the editor's buttons step on, going round at the ends.
+  void duplicateCopiesAreSteppedThrough_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("keys in the list") << "list";
+    QTest::newRow("keys in the editor") << "editor";
+    QTest::newRow("the editor's buttons") << "buttons";
   }
-  void duplicateGroupAsksBeforeEachFurtherCopy() {
-    MainWindowFixture f(QStringLiteral("[MainOptions]\r\nItemsFilter=1\r\n"));
+  void duplicateCopiesAreSteppedThrough() {
+    QFETCH(QString, from);
+    MainWindowFixture f(QStringLiteral("[MainOptions]\r\nAutoSave=0\r\nItemsFilter=1\r\n"));
     QVERIFY(f.open(f.page("gui_page.html")));
-    QFETCH(QMessageBox::StandardButton, answer);
-    f.answers = {answer};
-    f.selectRow(3);
-    QCOMPARE(f.questions, QStringList{"Doppelter Eintrag. Nächsten anzeigen?"});
-    // Both highlights were sent; the view ends on the last one.
-    QFETCH(QString, elementInView);
-    QTRY_COMPARE(f.evaluate("getSelection().getRangeAt(0).startContainer.parentNode.id").toString(),
-                 elementInView);
+    TfrmEditText& editor = *f.window().editor();
+    QTableView* list = f.window().tagsList()->lvTags();
+    QCOMPARE(f.selectRow(3), QStringLiteral("Home"));
+    QVERIFY(f.questions.isEmpty());
+    QCOMPARE(elementInView(f), QStringLiteral("first"));
+    QVERIFY(editor.lblCopy()->isVisibleTo(&editor));
+    QCOMPARE(editor.lblCopy()->text(), QStringLiteral("Kopie 1 von 2"));
+    if (from == "editor") {
+      emit list->doubleClicked(list->currentIndex());  // opens it, with the focus in the text
+      QTRY_COMPARE(QApplication::focusWidget(), editor.RichEdit());
+    }
+    if (from == "buttons") editor.show();
+
+    const std::pair<int, const char*> steps[] = {{1, "cell"}, {1, "first"}, {-1, "cell"}, {-1, "first"}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+      const auto [step, element] = steps[i];
+      const QByteArray where = "step " + QByteArray::number(qulonglong(i));
+      QSignalSpy shown(f.window().webBrowser(), &WebBrowser::selectionShown);
+      if (from == "buttons")
+        QTest::mouseClick(editor.findChild<QToolButton*>(step > 0 ? "btnNextCopy" : "btnPreviousCopy"),
+                          Qt::LeftButton);
+      else
+        QTest::keyClick(from == "list" ? static_cast<QWidget*>(list) : editor.RichEdit(), Qt::Key_F3,
+                        step > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+      QVERIFY2(!shown.isEmpty() || shown.wait(10000), where);
+      QVERIFY2(elementInView(f) == element, where);
+      QVERIFY2(editor.lblCopy()->text() == QStringLiteral("Kopie %1 von 2").arg(QString(element) == "first" ? 1 : 2),
+               where);
+    }
+    QCOMPARE(list->currentIndex().row(), 3);  // stepping keeps the row
+    QCOMPARE(editor.RichEdit()->toPlainText(), QStringLiteral("Home"));
+    QVERIFY(f.questions.isEmpty());
+  }
+
+  // The arrow keys walk through every row, copies or not, without a question on the way; a row
+  // with one copy has nothing to step through.
+  void arrowKeysWalkThroughCopiesWithoutAQuestion() {
+    MainWindowFixture f(QStringLiteral("[MainOptions]\r\nAutoSave=0\r\nItemsFilter=1\r\n"));
+    QVERIFY(f.open(f.page("gui_page.html")));
+    QTableView* list = f.window().tagsList()->lvTags();
+    TfrmEditText& editor = *f.window().editor();
+    f.selectRow(0);
+    for (int row = 1; row < list->model()->rowCount(); ++row) {
+      QTest::keyClick(list, Qt::Key_Down);
+      QCOMPARE(list->currentIndex().row(), row);
+      const bool copies = list->model()->index(row, 1).data().toString() == "Home";
+      QCOMPARE(editor.lblCopy()->isVisibleTo(&editor), copies);
+      QCOMPARE(f.window().tagsList()->nextCopyAction()->isEnabled(), copies);
+    }
+    QVERIFY2(f.questions.isEmpty(), qPrintable(f.questions.join('|')));
   }
 
   void doubleClickOpensTheEditorTabAndEscape() {

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -49,7 +50,10 @@ TfrmEditText::TfrmEditText(TTagsList& tags, const settings::TGlobalVars& setting
       m_edit(new QPlainTextEdit),
       m_toolBar(new QToolBar),
       m_setText(new QPushButton),
-      m_status(new ElidedLabel) {
+      m_status(new ElidedLabel),
+      m_copyLabel(new QLabel),
+      m_previousCopy(copyButton("btnPreviousCopy", tags.previousCopyAction())),
+      m_nextCopy(copyButton("btnNextCopy", tags.nextCopyAction())) {
   setObjectName("EditText");
   m_edit->setObjectName("RichEdit");
   m_setText->setObjectName("btnSetText");
@@ -64,6 +68,11 @@ TfrmEditText::TfrmEditText(TTagsList& tags, const settings::TGlobalVars& setting
   auto* statusBar = new QStatusBar;
   statusBar->setSizeGripEnabled(false);
   statusBar->addWidget(m_status, 1);
+  m_copyLabel->setObjectName("lblCopy");
+  statusBar->addPermanentWidget(m_copyLabel);
+  statusBar->addPermanentWidget(m_previousCopy);
+  statusBar->addPermanentWidget(m_nextCopy);
+  showCopy(0, 0);
 
   auto* body = new QWidget;
   auto* layout = new QVBoxLayout(body);
@@ -83,6 +92,7 @@ TfrmEditText::TfrmEditText(TTagsList& tags, const settings::TGlobalVars& setting
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TfrmEditText::updateActions);
   m_tags.setRowLeaveCheck([this] { return settleUnappliedText(); });
   connect(&m_tags, &TTagsList::selectionCleared, this, &TfrmEditText::ClearEditor);
+  connect(&m_tags, &TTagsList::copyShown, this, &TfrmEditText::showCopy);
   retranslateUi();
   updateActions();
 }
@@ -135,6 +145,25 @@ void TfrmEditText::updateActions() {
 
 void TfrmEditText::setStatusText(const QString& text) {
   m_status->setText(QString(text).replace('\n', ' '));
+}
+
+QToolButton* TfrmEditText::copyButton(const char* name, QAction* action) {
+  auto* button = new QToolButton;
+  button->setObjectName(name);
+  button->setDefaultAction(action);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);  // F3 and Shift+F3 are the keys; the focus stays in the text
+  return button;
+}
+
+void TfrmEditText::showCopy(int index, int count) {
+  m_copyIndex = index;
+  m_copyCount = count;
+  const bool several = count > 1;  // a row with one copy has nothing to step through
+  m_copyLabel->setVisible(several);
+  m_previousCopy->setVisible(several);
+  m_nextCopy->setVisible(several);
+  m_copyLabel->setText(several ? tr("copy %1 of %2").arg(index + 1).arg(count) : QString());
 }
 
 void TfrmEditText::ClearEditor() {
@@ -245,6 +274,7 @@ void TfrmEditText::retranslateUi() {
   m_selectAll->setToolTip(tr("Select the whole text"));
   m_setText->setText(tr("&Insert"));
   m_setText->setToolTip(tr("Write the text into every copy of the block in the page"));
+  showCopy(m_copyIndex, m_copyCount);
 }
 
 }  // namespace tolvane::ui

@@ -8,6 +8,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QToolBar;
+class QToolButton;
 
 namespace tolvane::ui {
 
@@ -19,6 +20,8 @@ class TTagsList;
 // (Ctrl+Shift+Return) applies the text and goes on to the next (previous) row; Alt+Down (Alt+Up)
 // goes there without applying; the focus stays in the edit box. Text typed and not applied is
 // never dropped silently: before the tags list leaves its row, the editor asks what becomes of it.
+// For a row with several copies the status line says which copy the page highlights ("copy 2 of
+// 4"), beside a button pair that steps through them as F3 and Shift+F3 do.
 class TfrmEditText : public TDockableForm {
   Q_OBJECT
  public:
@@ -26,6 +29,7 @@ class TfrmEditText : public TDockableForm {
 
   QPlainTextEdit* RichEdit() const { return m_edit; }
   QPushButton* btnSetText() const { return m_setText; }
+  QLabel* lblCopy() const { return m_copyLabel; }
 
   void ClearEditor();
   // Puts text into the edit box, all selected so that typing replaces it; with edit the window
@@ -51,6 +55,8 @@ class TfrmEditText : public TDockableForm {
   void retranslateUi();
   void updateActions();
   void setStatusText(const QString& text);
+  QToolButton* copyButton(const char* name, QAction* action);
+  void showCopy(int index, int count);
   enum class TextOnLeave { Apply, Ask };
   void goToNeighbourRow(int step, TextOnLeave onLeave);
 
@@ -60,6 +66,11 @@ class TfrmEditText : public TDockableForm {
   QToolBar* m_toolBar;
   QPushButton* m_setText;
   QLabel* m_status;
+  QLabel* m_copyLabel;
+  QToolButton* m_previousCopy;
+  QToolButton* m_nextCopy;
+  int m_copyIndex = 0;
+  int m_copyCount = 0;
   QAction* m_cut = nullptr;
   QAction* m_copy = nullptr;
   QAction* m_paste = nullptr;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,7 +31,9 @@ TTagsList::TTagsList(WebBrowser& browser, settings::TGlobalVars& settings, Docum
       m_model(new BlockListModel(m_blocks, this)),
       m_view(new QTableView),
       m_search(new QLineEdit),
-      m_searchAction(new QAction(this)) {
+      m_searchAction(new QAction(this)),
+      m_nextCopyAction(new QAction(this)),
+      m_previousCopyAction(new QAction(this)) {
   setObjectName("TagsList");
   m_view->setObjectName("lvTags");
   m_view->setModel(m_model);
@@ -51,6 +54,7 @@ TTagsList::TTagsList(WebBrowser& browser, settings::TGlobalVars& settings, Docum
   m_view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   m_view->horizontalHeader()->setSectionsClickable(true);
   createSearch();
+  createCopyActions();
 
   connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
@@ -95,6 +99,27 @@ void TTagsList::createSearch() {
   setWidget(body);
 }
 
+void TTagsList::createCopyActions() {
+  struct Step {
+    QAction* action;
+    const char* name;
+    QKeySequence shortcut;
+    QStyle::StandardPixmap icon;
+    int step;
+  };
+  for (const Step& copy : {Step{m_nextCopyAction, "actNextCopy", QKeySequence(Qt::Key_F3), QStyle::SP_ArrowDown, 1},
+                           Step{m_previousCopyAction, "actPreviousCopy", QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                                QStyle::SP_ArrowUp, -1}}) {
+    copy.action->setObjectName(copy.name);
+    copy.action->setShortcut(copy.shortcut);
+    copy.action->setShortcutContext(Qt::ApplicationShortcut);  // as Ctrl+F: from any tool window
+    copy.action->setIcon(style()->standardIcon(copy.icon));
+    copy.action->setEnabled(false);
+    connect(copy.action, &QAction::triggered, this, [this, step = copy.step] { stepCopy(step); });
+    addAction(copy.action);
+  }
+}
+
 void TTagsList::focusSearch() {
   show();
   raise();
@@ -121,6 +146,7 @@ void TTagsList::searchTextChanged(const QString& text) {
     m_blocks.setSelectedRow(std::nullopt);
     m_selectedTag.clear();
     retranslateUi();
+    forgetCopies();
     emit selectionCleared();
   }
 }
@@ -156,6 +182,7 @@ void TTagsList::endRebuild() {
   // but a click (the window activated, a press on its caption), and that would load the row.
   m_view->setCurrentIndex(QModelIndex());
   m_view->scrollToTop();  // another page's rows: the old place means nothing
+  forgetCopies();
 }
 
 bool TTagsList::rebuild() {
@@ -184,22 +211,42 @@ void TTagsList::ClearPageSelection() {
 
 void TTagsList::ShowSelectedBlock() {
   TDuplTags* group = selectedGroup();
-  if (!group || group->Count() == 0) return;
-  ClearPageSelection();
+  if (!group || group->Count() == 0) return forgetCopies();
   const TTag& first = group->GetTag(0);
   m_selectedTag = "<" + first.TagName + " " + first.AttrName + ">";
   retranslateUi();
   emit textSelected(QString::fromStdString(group->Text), false);
-  for (size_t i = 0; i < group->Count(); ++i) {
-    if (i > 0) {
-      const bool next =
-          askQuestion(this, messageText("Res009"), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-      if (!next || selectedGroup() != group) break;  // the list may have been rebuilt while asking
-    }
-    SelectBlock(group->GetTag(i));
-    m_browser.showSelection();
-  }
+  // Only the first copy: a question before each further one stopped every walk through the list
+  // with the arrow keys; the others are a key press away.
+  showCopy(0);
   if (m_settings.UseMSWord && selectedGroup() == group) EditInWord();
+}
+
+void TTagsList::showCopy(size_t index) {
+  TDuplTags* group = selectedGroup();
+  if (!group || index >= group->Count()) return forgetCopies();
+  m_copy = index;
+  ClearPageSelection();
+  SelectBlock(group->GetTag(index));
+  m_browser.showSelection();
+  const bool several = group->Count() > 1;
+  m_nextCopyAction->setEnabled(several);
+  m_previousCopyAction->setEnabled(several);
+  emit copyShown(static_cast<int>(index), static_cast<int>(group->Count()));
+}
+
+void TTagsList::stepCopy(int step) {
+  const TDuplTags* group = selectedGroup();
+  if (!group || group->Count() < 2) return;
+  const size_t count = group->Count();
+  showCopy(step > 0 ? (m_copy + 1) % count : (m_copy + count - 1) % count);
+}
+
+void TTagsList::forgetCopies() {
+  m_copy = 0;
+  m_nextCopyAction->setEnabled(false);
+  m_previousCopyAction->setEnabled(false);
+  emit copyShown(0, 0);
 }
 
 void TTagsList::lvTagsDblClick() {
@@ -300,6 +347,12 @@ void TTagsList::retranslateUi() {
       tr("Shows only the rows whose text or kind contains what is typed here; Escape shows all rows again"));
   m_search->setAccessibleName(tr("Search"));
   m_searchAction->setText(tr("Search the tags list"));
+  m_nextCopyAction->setText(tr("Next copy"));
+  m_nextCopyAction->setToolTip(tr("Highlight the next copy of this text in the page (%1)")
+                                   .arg(m_nextCopyAction->shortcut().toString(QKeySequence::NativeText)));
+  m_previousCopyAction->setText(tr("Previous copy"));
+  m_previousCopyAction->setToolTip(tr("Highlight the previous copy of this text in the page (%1)")
+                                       .arg(m_previousCopyAction->shortcut().toString(QKeySequence::NativeText)));
 }
 
 }  // namespace tolvane::ui

@@ -22,8 +22,9 @@ class WebBrowser;
 class WordSession;
 
 // The tool window "Tags-Liste": the block list of the page on view. It empties the list when a page
-// load begins and rebuilds it when the page is complete; selecting a row highlights its text in the
-// page (asking before each further copy) and hands the text to the editor. The search field above
+// load begins and rebuilds it when the page is complete; selecting a row highlights its first copy
+// in the page and hands the text to the editor; F3 and Shift+F3 step the highlight through the
+// row's further copies, without a question on the way. The search field above
 // the list shows only the rows whose text or kind holds what is typed there (Ctrl+F, from any of
 // the program's windows, goes to it; Escape empties it); the selected row stays selected while it
 // is on view.
@@ -40,6 +41,11 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   // Ctrl+F: brings the list up with the focus in the search field. The main window adds it too, so
   // that it also works while the list is closed.
   QAction* searchAction() const { return m_searchAction; }
+  // F3 and Shift+F3: highlight the selected row's next or previous copy in the page, going round
+  // at either end; available while the row has more than one copy. The editor's buttons run them,
+  // and the main window adds them, so that the keys work from any of the program's windows.
+  QAction* nextCopyAction() const { return m_nextCopyAction; }
+  QAction* previousCopyAction() const { return m_previousCopyAction; }
   int64_t wordCount() const { return m_words; }
   // The group of the selected row; nullptr when no row is selected.
   TDuplTags* selectedGroup();
@@ -65,6 +71,8 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   void listRebuilt();                                 // after a successful rescan: the editor empties itself
   void textSelected(const QString& text, bool edit);  // a row was selected (edit: double-click)
   void selectionCleared();                            // the search hid the selected row
+  // The highlight is on copy index (from 0) of the selected row's count copies; count 0: no row.
+  void copyShown(int index, int count);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +93,12 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   // Scans the live document into the list; false when the scan met an element it cannot handle.
   bool rebuild();
   void ShowSelectedBlock();
+  void createCopyActions();
+  // Highlights copy index of the selected row's group in the page (index < the group's Count).
+  void showCopy(size_t index);
+  void stepCopy(int step);
+  // No row selected any more: nothing to step through.
+  void forgetCopies();
   void ClearPageSelection();
   void lvTagsDblClick();
   void lvTagsColumnClick(int column);
@@ -102,9 +116,12 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   QTableView* m_view;
   QLineEdit* m_search;
   QAction* m_searchAction;
+  QAction* m_nextCopyAction;
+  QAction* m_previousCopyAction;
   std::function<bool()> m_mayLeaveRow;
   int64_t m_words = 0;
   int m_sortColumn = 0;
+  size_t m_copy = 0;                    // the copy of the selected row that the page highlights
   std::string m_selectedTag;            // "<P >" of the selected row, for the caption
   std::unique_ptr<WordSession> m_word;  // none until a row is first sent to the word processor
 };

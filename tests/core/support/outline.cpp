@@ -69,6 +69,12 @@ settings::TGlobalVars allViews(bool filter) {
   return vars;
 }
 
+settings::TGlobalVars everyFlag(bool filter) {
+  settings::TGlobalVars vars = allViews(filter);
+  vars.ViewAttributes = vars.ViewAllElements = vars.HonourTranslateNo = vars.SkipSymbols = true;
+  return vars;
+}
+
 html::Element first(html::Document& document, std::string_view tag) {
   for (size_t i = 0; i < document.length(); ++i)
     if (document.item(i).tagName() == tag) return document.item(i);

@@ -17,8 +17,11 @@ std::string outline(const html::Document& document);
 // for comparing pages that must read the same whatever their markup.
 std::string contentOf(html::Document& document);
 
-// Settings with every view flag on.
+// Settings with every classic view flag on.
 settings::TGlobalVars allViews(bool filter = false);
+// Settings with every flag that decides which texts are listed on: the classic views, attribute
+// texts, text in all elements, translate="no" honoured and texts without letters skipped.
+settings::TGlobalVars everyFlag(bool filter = false);
 
 // The first element with the given upper-case tag name, or an empty element.
 html::Element first(html::Document& document, std::string_view tag);

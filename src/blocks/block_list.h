@@ -21,8 +21,6 @@ class BlockListListener {
   virtual void rowAdded(const BlockList& /*list*/) {}
   // The scan has ended (also after an error); the counts are final.
   virtual void scanFinished(const BlockList& /*list*/) {}
-  // A problem the scan reports to the user and goes on ("Undefinite Element").
-  virtual void scanMessage(const std::string& /*text*/) {}
 };
 
 // One row of the block list: the class of the block that made it, its text, and its group.

@@ -78,21 +78,15 @@ class Scan {
   Scan(BlockList& list, BrowserView& browser, html::Document& document, const settings::TGlobalVars& settings)
       : m_list(list), m_browser(browser), m_settings(settings), m_scopes(document) {}
 
-  bool run(html::Document& document) {
-    bool result = true;
+  void run(html::Document& document) {
     for (size_t i = 0; i < document.length(); ++i) {
       Element element = document.item(i);
       m_place = placeOf(element);
-      if (!addOwnTexts(element)) {
-        result = false;
-        if (m_list.listener()) m_list.listener()->scanMessage("Undefinite Element");
-        continue;
-      }
+      addOwnTexts(element);
       if (!m_place.translateOwn) continue;
       if (m_settings.ViewAttributes) addAttributeTexts(element);
       if (m_settings.ViewScripts) addEventAttributeStrings(element);
     }
-    return result;
   }
 
  private:
@@ -148,32 +142,30 @@ class Scan {
     }
   }
 
-  // Returns false for an element of undefined kind.
-  bool addOwnTexts(Element element) {
+  void addOwnTexts(Element element) {
     const bool own = m_place.translateOwn;
     switch (element.kind()) {
       case ElementKind::Script:
         if (own && m_settings.ViewScripts)
           addQuotedStrings(element, element.scriptCode(), BlockSite::ScriptString, {});
         addTextAfterEnd(element);
-        return true;
+        break;
       case ElementKind::Input:
         if (own && asciiUpperCopy(element.inputType()) == "IMAGE" && m_settings.ViewImages)
           add(element, element.alt(), BlockSite::ImageAlt, BlockClass::ImageCaption);
         else if (own && m_settings.ViewValue)
           add(element, element.value(), BlockSite::InputValue, BlockClass::FieldValue);
         addTextAfterEnd(element);
-        return true;
+        break;
       case ElementKind::LineBreak:
         addTextAfterEnd(element);
-        return true;
+        break;
       case ElementKind::General:
         addGeneralElementTexts(element);
-        return true;
-      case ElementKind::Undefined:
-        return false;
+        break;
+      case ElementKind::Undefined:  // only an element that is gone, which the walk never meets
+        break;
     }
-    return false;
   }
   // What an element's name makes of it in the scan.
   enum class Role : uint8_t { Unknown, TextContainer, PageTitle, Comment, Meta, Image, Other };
@@ -269,17 +261,15 @@ class Scan {
 
 }  // namespace
 
-bool ScanDocument(BlockList& list, BrowserView& browser, const settings::TGlobalVars& settings) {
+void ScanDocument(BlockList& list, BrowserView& browser, const settings::TGlobalVars& settings) {
   list.clear();
   list.setDuplicateCount(0);
-  bool result = true;
   if (html::Document* document = browser.currentDocument()) {
     // Most pages list fewer rows than they have elements; room that stays unused is never touched.
     list.reserve(document->length());
-    result = Scan(list, browser, *document, settings).run(*document);
+    Scan(list, browser, *document, settings).run(*document);
   }
   if (list.listener()) list.listener()->scanFinished(list);
-  return result;
 }
 
 void AddBlock(BlockList& list, BrowserView& browser, Element element, std::string_view text,

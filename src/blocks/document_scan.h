@@ -16,9 +16,8 @@ class BrowserView;
 // Rebuilds list from the browser's current document under the view settings: walks every element
 // once in document order and adds a block for each non-empty translatable text. With ItemsFilter
 // on, equal texts share one row. Tells the list's listener about every row and, at the end,
-// scanFinished. Returns false when an element of undefined kind was met, true otherwise (also when
-// there is no document).
-bool ScanDocument(BlockList& list, BrowserView& browser, const settings::TGlobalVars& settings);
+// scanFinished (also when there is no document).
+void ScanDocument(BlockList& list, BrowserView& browser, const settings::TGlobalVars& settings);
 
 // Normalises text (normalizeBlockText) and, when anything is left, files a block at place in
 // element for it: in the first row with the same text when ItemsFilter is on, else in a new row.

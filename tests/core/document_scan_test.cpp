@@ -89,7 +89,7 @@ TEST_P(DocumentScanTest, ListsTheBlocksInScanOrder) {
   HeadlessView view;
   view.show(html::Document::fromBytes(c.page));
   BlockList list;
-  EXPECT_TRUE(ScanDocument(list, view, viewSettings(c.view, c.filter)));
+  ScanDocument(list, view, viewSettings(c.view, c.filter));
   EXPECT_EQ(rows(list), c.rows);
 }
 
@@ -147,7 +147,7 @@ TEST(DocumentScan, TellsTheListenerAndCountsDuplicates) {
   BlockList list;
   RecordingListener listener;
   list.setListener(&listener);
-  EXPECT_TRUE(ScanDocument(list, view, viewSettings(kAll, true)));  // no document at all
+  ScanDocument(list, view, viewSettings(kAll, true));  // no document at all
   EXPECT_EQ(listener.finishedWith, 0);
   view.show(html::Document::fromBytes("<p>a</p><p>b</p><p>a</p><p>a</p>"));
   ScanDocument(list, view, viewSettings(kAll, true));

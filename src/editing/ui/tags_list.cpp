@@ -161,10 +161,6 @@ void TTagsList::scanFinished(const BlockList& list) {
   emit countsChanged();
 }
 
-void TTagsList::scanMessage(const std::string& text) {
-  showMessage(this, QString::fromStdString(text));
-}
-
 void TTagsList::downloadBegin() {
   FreeGroups();
 }
@@ -185,19 +181,18 @@ void TTagsList::endRebuild() {
   forgetCopies();
 }
 
-bool TTagsList::rebuild() {
+void TTagsList::rebuild() {
   m_model->beginRebuild();
   if (m_word) m_word->editor().GroupsFreed();
   m_blocks.clear();
-  const bool complete = ScanDocument(m_blocks, m_browser, m_settings);
+  ScanDocument(m_blocks, m_browser, m_settings);
   endRebuild();
   m_selectedTag.clear();
   retranslateUi();
-  return complete;
 }
 
 void TTagsList::Rescan() {
-  if (!rebuild()) return;
+  rebuild();
   show();
   emit listRebuilt();
   raise();

@@ -50,8 +50,7 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   // The group of the selected row; nullptr when no row is selected.
   TDuplTags* selectedGroup();
 
-  // Rebuilds the block list from the live document; after a successful scan the page counts as
-  // unmodified and the window comes to the front.
+  // Rebuilds the block list from the live document and brings the window to the front.
   void Rescan();
   // Writes text into every block of the selected row's group (nothing when no row is selected)
   // and shows the changed page. Returns the outcome of the save that AutoSave makes.
@@ -81,7 +80,6 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
  private:
   // The counts are shown once, when the scan has ended, rather than for every row added.
   void scanFinished(const BlockList& list) override;
-  void scanMessage(const std::string& text) override;
   void downloadBegin() override;
   void documentComplete() override { Rescan(); }
 
@@ -90,8 +88,8 @@ class TTagsList : public TDockableForm, private BlockListListener, private Brows
   void endRebuild();
   // The edit of one group: writes text into its blocks and shows the changed page.
   Status applyTextTo(TDuplTags& group, const std::string& text);
-  // Scans the live document into the list; false when the scan met an element it cannot handle.
-  bool rebuild();
+  // Scans the live document into the list.
+  void rebuild();
   void ShowSelectedBlock();
   void createCopyActions();
   // Highlights copy index of the selected row's group in the page (index < the group's Count).

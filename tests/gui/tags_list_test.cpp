@@ -155,8 +155,8 @@ class TagsListTest : public QObject {
                         step > 0 ? Qt::NoModifier : Qt::ShiftModifier);
       QVERIFY2(!shown.isEmpty() || shown.wait(10000), where);
       QVERIFY2(elementInView(f) == element, where);
-      QVERIFY2(editor.lblCopy()->text() == QStringLiteral("Kopie %1 von 2").arg(QString(element) == "first" ? 1 : 2),
-               where);
+      const int copy = QString(element) == "first" ? 1 : 2;
+      QVERIFY2(editor.lblCopy()->text() == QStringLiteral("Kopie %1 von 2").arg(copy), where);
     }
     QCOMPARE(list->currentIndex().row(), 3);  // stepping keeps the row
     QCOMPARE(editor.RichEdit()->toPlainText(), QStringLiteral("Home"));

@@ -23,6 +23,10 @@
         <source>Script string</source>
         <translation>Skript-Zeichenkette</translation>
     </message>
+    <message>
+        <source>Attribute text</source>
+        <translation>Attributtext</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ui::BlockListModel</name>
@@ -375,6 +379,34 @@ Verändern Sie die in der Textdatei einfügten Steuerzeichen &lt;0..x&gt; nicht.
         <location filename="../../src/settings/ui/options_dialog.cpp" line="88"/>
         <source>Scripts</source>
         <translation>Skript-Anzeige</translation>
+    </message>
+    <message>
+        <source>&amp;Attribute texts</source>
+        <translation>&amp;Attributtexte</translation>
+    </message>
+    <message>
+        <source>Tooltips, placeholders and the labels screen readers speak</source>
+        <translation>Tooltips, Platzhalter und die Beschriftungen, die Bildschirmleser sprechen</translation>
+    </message>
+    <message>
+        <source>Text in all &amp;elements</source>
+        <translation>Text in allen &amp;Elementen</translation>
+    </message>
+    <message>
+        <source>The running text of every element that shows text, not only of the classic ones</source>
+        <translation>Der Fließtext jedes Elements, das Text zeigt, nicht nur der klassischen</translation>
+    </message>
+    <message>
+        <source>Honour translate=&quot;no&quot;</source>
+        <translation>translate=&quot;no&quot; beachten</translation>
+    </message>
+    <message>
+        <source>Leave out what the page marks with translate=&quot;no&quot; or the class notranslate</source>
+        <translation>Auslassen, was die Seite mit translate=&quot;no&quot; oder der Klasse notranslate kennzeichnet</translation>
+    </message>
+    <message>
+        <source>Skip texts without letters or digits</source>
+        <translation>Texte ohne Buchstaben und Ziffern auslassen</translation>
     </message>
     <message>
         <location filename="../../src/settings/ui/options_dialog.cpp" line="90"/>

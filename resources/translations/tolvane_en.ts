@@ -23,6 +23,10 @@
         <source>Script string</source>
         <translation>Script string</translation>
     </message>
+    <message>
+        <source>Attribute text</source>
+        <translation>Attribute text</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ui::BlockListModel</name>
@@ -375,6 +379,34 @@ Do not change the control marks &lt;0..x&gt; inserted into the text file. Otherw
         <location filename="../../src/settings/ui/options_dialog.cpp" line="88"/>
         <source>Scripts</source>
         <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>&amp;Attribute texts</source>
+        <translation>&amp;Attribute texts</translation>
+    </message>
+    <message>
+        <source>Tooltips, placeholders and the labels screen readers speak</source>
+        <translation>Tooltips, placeholders and the labels screen readers speak</translation>
+    </message>
+    <message>
+        <source>Text in all &amp;elements</source>
+        <translation>Text in all &amp;elements</translation>
+    </message>
+    <message>
+        <source>The running text of every element that shows text, not only of the classic ones</source>
+        <translation>The running text of every element that shows text, not only of the classic ones</translation>
+    </message>
+    <message>
+        <source>Honour translate=&quot;no&quot;</source>
+        <translation>Honour translate=&quot;no&quot;</translation>
+    </message>
+    <message>
+        <source>Leave out what the page marks with translate=&quot;no&quot; or the class notranslate</source>
+        <translation>Leave out what the page marks with translate=&quot;no&quot; or the class notranslate</translation>
+    </message>
+    <message>
+        <source>Skip texts without letters or digits</source>
+        <translation>Skip texts without letters or digits</translation>
     </message>
     <message>
         <location filename="../../src/settings/ui/options_dialog.cpp" line="90"/>

@@ -5,8 +5,9 @@
 //        freeing, as ours does); the median of the rounds' ratios of processor time (user +
 //        system) counts, wall times are shown beside it.
 //        Goals: at most 0.25 × gumbo's parse with the filter off, 0.30 × with it on.
-//     2. memory: the peak resident memory of `save`, `blocks --filter --view=all` and
-//        `export --filter --view=all` on pages of 1 to 64 MB joined from the corpus pages' bodies.
+//     2. memory: the peak resident memory of `save`, and of `blocks --filter` and `export --filter`
+//        with every view and with the classic views (text,meta,images,values,scripts), on pages of
+//        1 to 64 MB joined from the corpus pages' bodies.
 //        Goals: save 4 ×, blocks 6 ×, export 8 × the page + 30 MB.
 //   cli_bench --gumbo PAGE   the paired process: read PAGE, parse it, exit.
 #include <fcntl.h>
@@ -132,22 +133,30 @@ std::string joinedPage(const std::vector<fs::path>& pages, size_t size) {
 bool measureMemory(const std::string& cli, const std::vector<fs::path>& pages) {
   const fs::path folder = fs::temp_directory_path() / "tolvane-cli-bench";
   fs::create_directories(folder);
+  // Every view flag, and the views the goals were first set on (no attribute texts, no running
+  // text outside the classic containers).
+  const std::string views[] = {"--view=all", "--view=text,meta,images,values,scripts"};
   bool ok = true;
-  std::printf("%-8s %10s %10s %10s %10s %10s %10s\n", "Page MB", "save MB", "goal", "blocks MB", "goal",
-              "export MB", "goal");
+  std::printf("%-8s %8s %6s | %10s %10s %6s | %10s %10s %6s\n", "Page MB", "save MB", "goal", "blocks all",
+              "classic", "goal", "export all", "classic", "goal");
   for (size_t megabytes : {1, 4, 16, 64}) {
     const std::string page = (folder / ("joined-" + std::to_string(megabytes) + ".html")).string();
     std::ofstream(page, std::ios::binary) << joinedPage(pages, megabytes * 1048576);
     const double size = fs::file_size(page) / 1048576.0;
     const std::string out = (folder / "saved.html").string();
     const ProcessRun save = runProcess({cli, "save", page, out});
-    const ProcessRun blocks =
-        runProcess({cli, "blocks", "--filter", "--view=all", "--settings=/dev/null", page});
-    const ProcessRun exported = runProcess(
-        {cli, "export", "--filter", "--view=all", "--settings=/dev/null", page, "--out", folder.string()});
-    ok &= save.status == 0 && blocks.status == 0 && exported.status == 0;
-    std::printf("%-8.1f %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f\n", size, save.peakMB, 4 * size + 30,
-                blocks.peakMB, 6 * size + 30, exported.peakMB, 8 * size + 30);
+    ok &= save.status == 0;
+    double blocksMB[2], exportMB[2];
+    for (int v = 0; v < 2; ++v) {
+      const ProcessRun blocks = runProcess({cli, "blocks", "--filter", views[v], "--settings=/dev/null", page});
+      const ProcessRun exported = runProcess(
+          {cli, "export", "--filter", views[v], "--settings=/dev/null", page, "--out", folder.string()});
+      ok &= blocks.status == 0 && exported.status == 0;
+      blocksMB[v] = blocks.peakMB;
+      exportMB[v] = exported.peakMB;
+    }
+    std::printf("%-8.1f %8.1f %6.1f | %10.1f %10.1f %6.1f | %10.1f %10.1f %6.1f\n", size, save.peakMB,
+                4 * size + 30, blocksMB[0], blocksMB[1], 6 * size + 30, exportMB[0], exportMB[1], 8 * size + 30);
   }
   fs::remove_all(folder);
   return ok;

@@ -23,6 +23,10 @@
         <source>Script string</source>
         <translation>Skript-Zeichenkette</translation>
     </message>
+    <message>
+        <source>Attribute text</source>
+        <translation>Attributtext</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ui::BlockListModel</name>
@@ -265,13 +269,13 @@ Verändern Sie die in der Textdatei einfügten Steuerzeichen &lt;0..x&gt; nicht.
     </message>
     <message>
         <location filename="../../src/exchange/ui/import_export_wizard.cpp" line="193"/>
-        <source>Template:</source>
-        <translation>Vorlage:</translation>
+        <source>&amp;Template:</source>
+        <translation>&amp;Vorlage:</translation>
     </message>
     <message>
         <location filename="../../src/exchange/ui/import_export_wizard.cpp" line="196"/>
-        <source>Text file:</source>
-        <translation>Textdatei:</translation>
+        <source>Te&amp;xt file:</source>
+        <translation>&amp;Textdatei:</translation>
     </message>
     <message>
         <location filename="../../src/exchange/ui/import_export_wizard.cpp" line="201"/>
@@ -280,8 +284,8 @@ Verändern Sie die in der Textdatei einfügten Steuerzeichen &lt;0..x&gt; nicht.
     </message>
     <message>
         <location filename="../../src/exchange/ui/import_export_wizard.cpp" line="214"/>
-        <source>Output file:</source>
-        <translation>Ausgabedatei:</translation>
+        <source>&amp;Output file:</source>
+        <translation>&amp;Ausgabedatei:</translation>
     </message>
     <message>
         <location filename="../../src/exchange/ui/import_export_wizard.cpp" line="218"/>
@@ -375,6 +379,34 @@ Verändern Sie die in der Textdatei einfügten Steuerzeichen &lt;0..x&gt; nicht.
         <location filename="../../src/settings/ui/options_dialog.cpp" line="88"/>
         <source>Scripts</source>
         <translation>Skript-Anzeige</translation>
+    </message>
+    <message>
+        <source>&amp;Attribute texts</source>
+        <translation>&amp;Attributtexte</translation>
+    </message>
+    <message>
+        <source>Tooltips, placeholders and the labels screen readers speak</source>
+        <translation>Tooltips, Platzhalter und die Beschriftungen, die Bildschirmleser sprechen</translation>
+    </message>
+    <message>
+        <source>Text in all &amp;elements</source>
+        <translation>Text in allen &amp;Elementen</translation>
+    </message>
+    <message>
+        <source>The running text of every element that shows text, not only of the classic ones</source>
+        <translation>Der Fließtext jedes Elements, das Text zeigt, nicht nur der klassischen</translation>
+    </message>
+    <message>
+        <source>Honour translate=&quot;no&quot;</source>
+        <translation>translate=&quot;no&quot; beachten</translation>
+    </message>
+    <message>
+        <source>Leave out what the page marks with translate=&quot;no&quot; or the class notranslate</source>
+        <translation>Auslassen, was die Seite mit translate=&quot;no&quot; oder der Klasse notranslate kennzeichnet</translation>
+    </message>
+    <message>
+        <source>Skip texts without letters or digits</source>
+        <translation>Texte ohne Buchstaben und Ziffern auslassen</translation>
     </message>
     <message>
         <location filename="../../src/settings/ui/options_dialog.cpp" line="90"/>
@@ -489,6 +521,18 @@ Verändern Sie die in der Textdatei einfügten Steuerzeichen &lt;0..x&gt; nicht.
         <source>Tool bar</source>
         <translation>Werkzeugleiste</translation>
     </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Folder: %1
+Text file: %2
+Template: %3</source>
+        <translation>Ordner: %1
+Textdatei: %2
+Vorlage: %3</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ui::WordSession</name>
@@ -510,6 +554,41 @@ Verändern Sie die in der Textdatei einfügten Steuerzeichen &lt;0..x&gt; nicht.
         <translation>Die Seite wurde neu geladen, seit der Text an die Textverarbeitung ging, und keine Zeile enthält ihn mehr. Der zurückgekommene Text wurde nicht geschrieben:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ui::ExchangePaths</name>
+    <message>
+        <source>Give the full path, starting with /</source>
+        <translation>Bitte den vollständigen Pfad angeben, beginnend mit /</translation>
+    </message>
+    <message>
+        <source>There is no such file</source>
+        <translation>Diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>This file cannot be read</source>
+        <translation>Diese Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>This is a folder; add the name of the page</source>
+        <translation>Das ist ein Ordner; bitte den Namen der Seite anfügen</translation>
+    </message>
+    <message>
+        <source>The folder "%1" does not exist</source>
+        <translation>Den Ordner „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be written to</source>
+        <translation>In den Ordner „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>This is one of the files to import; choose another name</source>
+        <translation>Das ist eine der zu importierenden Dateien; bitte einen anderen Namen wählen</translation>
     </message>
 </context>
 </TS>

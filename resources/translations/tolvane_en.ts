@@ -23,6 +23,10 @@
         <source>Script string</source>
         <translation>Script string</translation>
     </message>
+    <message>
+        <source>Attribute text</source>
+        <translation>Attribute text</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ui::BlockListModel</name>
@@ -265,13 +269,13 @@ Do not change the control marks &lt;0..x&gt; inserted into the text file. Otherw
     </message>
     <message>
         <location filename="../../src/exchange/ui/import_export_wizard.cpp" line="193"/>
-        <source>Template:</source>
-        <translation>Template:</translation>
+        <source>&amp;Template:</source>
+        <translation>&amp;Template:</translation>
     </message>
     <message>
         <location filename="../../src/exchange/ui/import_export_wizard.cpp" line="196"/>
-        <source>Text file:</source>
-        <translation>Text file:</translation>
+        <source>Te&amp;xt file:</source>
+        <translation>Te&amp;xt file:</translation>
     </message>
     <message>
         <location filename="../../src/exchange/ui/import_export_wizard.cpp" line="201"/>
@@ -280,8 +284,8 @@ Do not change the control marks &lt;0..x&gt; inserted into the text file. Otherw
     </message>
     <message>
         <location filename="../../src/exchange/ui/import_export_wizard.cpp" line="214"/>
-        <source>Output file:</source>
-        <translation>Output file:</translation>
+        <source>&amp;Output file:</source>
+        <translation>&amp;Output file:</translation>
     </message>
     <message>
         <location filename="../../src/exchange/ui/import_export_wizard.cpp" line="218"/>
@@ -375,6 +379,34 @@ Do not change the control marks &lt;0..x&gt; inserted into the text file. Otherw
         <location filename="../../src/settings/ui/options_dialog.cpp" line="88"/>
         <source>Scripts</source>
         <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>&amp;Attribute texts</source>
+        <translation>&amp;Attribute texts</translation>
+    </message>
+    <message>
+        <source>Tooltips, placeholders and the labels screen readers speak</source>
+        <translation>Tooltips, placeholders and the labels screen readers speak</translation>
+    </message>
+    <message>
+        <source>Text in all &amp;elements</source>
+        <translation>Text in all &amp;elements</translation>
+    </message>
+    <message>
+        <source>The running text of every element that shows text, not only of the classic ones</source>
+        <translation>The running text of every element that shows text, not only of the classic ones</translation>
+    </message>
+    <message>
+        <source>Honour translate=&quot;no&quot;</source>
+        <translation>Honour translate=&quot;no&quot;</translation>
+    </message>
+    <message>
+        <source>Leave out what the page marks with translate=&quot;no&quot; or the class notranslate</source>
+        <translation>Leave out what the page marks with translate=&quot;no&quot; or the class notranslate</translation>
+    </message>
+    <message>
+        <source>Skip texts without letters or digits</source>
+        <translation>Skip texts without letters or digits</translation>
     </message>
     <message>
         <location filename="../../src/settings/ui/options_dialog.cpp" line="90"/>
@@ -489,6 +521,18 @@ Do not change the control marks &lt;0..x&gt; inserted into the text file. Otherw
         <source>Tool bar</source>
         <translation>Tool bar</translation>
     </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Folder: %1
+Text file: %2
+Template: %3</source>
+        <translation>Folder: %1
+Text file: %2
+Template: %3</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ui::WordSession</name>
@@ -510,6 +554,41 @@ Do not change the control marks &lt;0..x&gt; inserted into the text file. Otherw
         <translation>The page has been reloaded since the text was sent to the word processor, and no row holds it any more. The text that came back was not written:
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ui::ExchangePaths</name>
+    <message>
+        <source>Give the full path, starting with /</source>
+        <translation>Give the full path, starting with /</translation>
+    </message>
+    <message>
+        <source>There is no such file</source>
+        <translation>There is no such file</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>This is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>This file cannot be read</source>
+        <translation>This file cannot be read</translation>
+    </message>
+    <message>
+        <source>This is a folder; add the name of the page</source>
+        <translation>This is a folder; add the name of the page</translation>
+    </message>
+    <message>
+        <source>The folder "%1" does not exist</source>
+        <translation>The folder "%1" does not exist</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be written to</source>
+        <translation>The folder "%1" cannot be written to</translation>
+    </message>
+    <message>
+        <source>This is one of the files to import; choose another name</source>
+        <translation>This is one of the files to import; choose another name</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,11 @@ BlockSite SiteOf(const TTag& block, const html::Element& element) {
       break;
   }
   if (!block.AttrName.empty()) return BlockSite::AttributeText;
-  return TextSiteOf(element, block.Inner);
+  const BlockSite site = TextSiteOf(element, block.Inner);
+  // Text in all elements lists the own text of elements that the classic sites read none from.
+  if (site == BlockSite::None && element.kind() == html::ElementKind::General)
+    return BlockSite::TextAfterStart;
+  return site;
 }
 
 BlockSite TextSiteOf(const html::Element& element, bool inner) {
@@ -33,7 +37,7 @@ BlockSite TextSiteOf(const html::Element& element, bool inner) {
       const std::string tag = element.tagName();
       if (tag == "META") return BlockSite::MetaContent;
       if (tag == "IMG") return BlockSite::ImageAlt;
-      return BlockSite::TextAfterStart;
+      return tag == "!" || IsTextContainer(element) ? BlockSite::TextAfterStart : BlockSite::None;
     }
     case html::ElementKind::Undefined:
       return BlockSite::None;

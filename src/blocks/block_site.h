@@ -23,9 +23,10 @@ enum class BlockSite : uint8_t {
 
 // The site of the block in its element, as the scan found it there.
 BlockSite SiteOf(const TTag& block, const html::Element& element);
-// The site of an element's own text (inner) or of the text after its end tag, as the scan lists
-// them: SiteOf for a block that is neither a quoted string nor an attribute text. Any other
-// element's own text is the running text after its start tag, as text in all elements lists it.
+// The site of an element's own text (inner) or of the text after its end tag, as the classic views
+// list them: SiteOf for a block that is neither a quoted string nor an attribute text, but None
+// for the own text of an element they read none from (text in all elements lists it as the text
+// after its start tag). The text after any element's end tag is running text.
 BlockSite TextSiteOf(const html::Element& element, bool inner);
 
 // A block's place in its element as the scan records it: the site and, for a quoted string, its

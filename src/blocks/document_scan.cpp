@@ -184,7 +184,7 @@ class Scan {
   // once per name: a page has few names and many elements.
   Role roleOf(const Element& element) {
     const html::Node& node = element.document()->node(element.node());
-    const size_t key = 2 * size_t{node.name} + (node.foreign ? 1 : 0);
+    const size_t key = 2 * size_t{element.document()->nameIndex(node)} + (node.foreign ? 1 : 0);
     if (key >= m_roles.size()) m_roles.resize(key + 1, Role::Unknown);
     if (m_roles[key] == Role::Unknown) m_roles[key] = roleByName(element);
     return m_roles[key];

@@ -29,7 +29,7 @@ ExchangeContext contextOf(const TTag& block) {
     case BlockSite::ScriptString:
       return ExchangeContext::Verbatim;
     case BlockSite::TextAfterStart:
-      return textContext(*document, node.firstChild);
+      return textContext(*document, document->firstChild(element.node()));
     case BlockSite::TextAfterEnd:
       return textContext(*document, node.nextSibling);
     case BlockSite::None:

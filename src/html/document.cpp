@@ -72,7 +72,10 @@ uint32_t Document::internName(std::string_view lowerName) {
 }
 
 NodeId Document::nextInOrder(NodeId id, NodeId root, bool enterChildren) const {
-  if (enterChildren && m_nodes[id].firstChild != kNoNode) return m_nodes[id].firstChild;
+  if (enterChildren) {
+    const NodeId first = firstChild(id);
+    if (first != kNoNode) return first;
+  }
   while (id != root && m_nodes[id].nextSibling == kNoNode) id = m_nodes[id].parent;
   return id == root ? kNoNode : m_nodes[id].nextSibling;
 }
@@ -80,6 +83,20 @@ NodeId Document::nextInOrder(NodeId id, NodeId root, bool enterChildren) const {
 NodeId Document::appendNode(Node node) {
   m_nodes.push_back(node);
   return static_cast<NodeId>(m_nodes.size() - 1);
+}
+
+NodeId Document::appendNode(Node node, const ElementData& data) {
+  node.elementData = static_cast<uint32_t>(m_elements.size());
+  m_elements.push_back(data);
+  return appendNode(node);
+}
+
+Document::AttributeIndexes Document::attributeIndexes(const Node& element) const {
+  if (!hasElementData(element)) return {};
+  const size_t next = element.elementData + 1;
+  const uint32_t end =
+      next < m_elements.size() ? m_elements[next].firstAttribute : static_cast<uint32_t>(m_attributes.size());
+  return {dataOf(element).firstAttribute, end};
 }
 
 Element Document::item(size_t i) {
@@ -99,7 +116,7 @@ Element Document::elementByUniqueID(std::string_view id) {
 std::string Document::title() {
   for (NodeId id : m_all) {
     const Node& n = m_nodes[id];
-    if (n.type == NodeType::Element && !n.foreign && m_names[n.name].lower == "title")
+    if (n.type == NodeType::Element && !n.foreign && lowerName(n) == "title")
       return collapseSpace(Element(this, id).textContent());
   }
   return {};
@@ -108,7 +125,7 @@ std::string Document::title() {
 bool Document::setTitle(std::string_view text) {
   for (NodeId id : m_all) {
     const Node& n = m_nodes[id];
-    if (n.type == NodeType::Element && !n.foreign && m_names[n.name].lower == "title")
+    if (n.type == NodeType::Element && !n.foreign && lowerName(n) == "title")
       return Element(this, id).setTextContent(text);
   }
   return false;
@@ -136,6 +153,7 @@ std::unique_ptr<Document> Document::clone() const {
   copy->m_sourceCodec = Codec::open(m_sourceCodec->name());
   if (m_pageCodec) copy->m_pageCodec = Codec::open(m_pageCodec->name());
   copy->m_nodes = m_nodes;
+  copy->m_elements = m_elements;
   copy->m_attributes = m_attributes;
   copy->m_names = m_names;
   copy->m_nameIndex = m_nameIndex;
@@ -187,7 +205,7 @@ NodeId Document::insertText(NodeId parent, NodeId next, uint32_t where, std::str
   n.type = NodeType::Text;
   const Node& p = m_nodes[parent];
   if (p.type == NodeType::Element && !p.foreign) {
-    const std::string& name = m_names[p.name].lower;
+    const std::string& name = lowerName(p);
     if (name == "script" || name == "style")
       n.textKind = TextKind::RawText;
     else if (name == "title" || name == "textarea")
@@ -196,7 +214,7 @@ NodeId Document::insertText(NodeId parent, NodeId next, uint32_t where, std::str
   n.outer = SourceRange{where, where};
   n.parent = parent;
   n.nextSibling = next;
-  n.previousSibling = next == kNoNode ? m_nodes[parent].lastChild : m_nodes[next].previousSibling;
+  n.previousSibling = next == kNoNode ? lastChild(parent) : m_nodes[next].previousSibling;
   if (m_trial) {
     m_trial->nodeChanging(parent);
     if (n.previousSibling != kNoNode) m_trial->nodeChanging(n.previousSibling);
@@ -207,11 +225,11 @@ NodeId Document::insertText(NodeId parent, NodeId next, uint32_t where, std::str
   if (inserted.previousSibling != kNoNode)
     m_nodes[inserted.previousSibling].nextSibling = id;
   else
-    m_nodes[parent].firstChild = id;
+    dataOf(m_nodes[parent]).firstChild = id;
   if (next != kNoNode)
     m_nodes[next].previousSibling = id;
   else
-    m_nodes[parent].lastChild = id;
+    dataOf(m_nodes[parent]).lastChild = id;
   if (m_journal) m_journal->textInserted(id);
   setText(id, value);
   return id;

@@ -75,8 +75,21 @@ class Document {
   // Low-level access for the element handles and the tree builder.
   const Node& node(NodeId id) const { return m_nodes[id]; }
   size_t nodeCount() const { return m_nodes.size(); }
-  const std::string& lowerName(const Node& n) const { return m_names[n.name].lower; }
-  const std::string& upperName(const Node& n) const { return m_names[n.name].upper; }
+  // The first and last child of a node; kNoNode when it has none (texts and doctypes never have any).
+  NodeId firstChild(NodeId id) const {
+    return hasElementData(m_nodes[id]) ? dataOf(m_nodes[id]).firstChild : kNoNode;
+  }
+  NodeId lastChild(NodeId id) const {
+    return hasElementData(m_nodes[id]) ? dataOf(m_nodes[id]).lastChild : kNoNode;
+  }
+  // An element's start tag in the source; empty when implied, and for nodes without a tag.
+  SourceRange startTag(NodeId id) const {
+    return m_nodes[id].type == NodeType::Element ? dataOf(m_nodes[id]).startTag : SourceRange{};
+  }
+  // The index of the node's tag name, the same for all elements of one name; "!" for nodes without a tag.
+  uint32_t nameIndex(const Node& n) const { return hasElementData(n) ? dataOf(n).name : 0; }
+  const std::string& lowerName(const Node& n) const { return m_names[nameIndex(n)].lower; }
+  const std::string& upperName(const Node& n) const { return m_names[nameIndex(n)].upper; }
   // The node after id in document order within root's subtree, entering id's children when
   // enterChildren is set; kNoNode at the end of the subtree.
   NodeId nextInOrder(NodeId id, NodeId root, bool enterChildren = true) const;
@@ -105,9 +118,26 @@ class Document {
     std::string value;
   };
 
+  // The indexes [begin, end) of an element's own attributes in m_attributes.
+  struct AttributeIndexes {
+    uint32_t begin = 0;
+    uint32_t end = 0;
+  };
+
   Document() = default;
   uint32_t internName(std::string_view lowerName);
   NodeId appendNode(Node node);
+  // Appends a node that has element data (the document node, an element or a comment).
+  NodeId appendNode(Node node, const ElementData& data);
+
+  static bool hasElementData(const Node& n) {
+    return n.type != NodeType::Text && n.type != NodeType::Doctype;
+  }
+  const ElementData& dataOf(const Node& n) const { return m_elements[n.elementData]; }
+  ElementData& dataOf(const Node& n) { return m_elements[n.elementData]; }
+  // The position of an element or comment in the "all" collection.
+  static uint32_t allIndexOf(const Node& n) { return n.elementData - 1; }
+  AttributeIndexes attributeIndexes(const Node& element) const;
 
   std::string sourceTextOf(const Node& text) const;
   // Sets the text of a text node. Where the new text leaves the old one as it was, its source's
@@ -126,6 +156,7 @@ class Document {
   std::unique_ptr<Codec> m_pageCodec;    // encodes a transcoded page back (null when not transcoded)
 
   ChunkedVector<Node> m_nodes;
+  ChunkedVector<ElementData> m_elements;  // indexed by Node::elementData
   ChunkedVector<Attribute> m_attributes;
   std::vector<TagName> m_names;
   std::unordered_map<std::string, uint32_t> m_nameIndex;

@@ -29,7 +29,7 @@ const Node* Element::get() const {
 
 std::string Element::uniqueID() const {
   const Node* n = get();
-  return n ? "tv_id" + std::to_string(n->allIndex + 1) : std::string();
+  return n ? "tv_id" + std::to_string(Document::allIndexOf(*n) + 1) : std::string();
 }
 
 std::string Element::tagName() const {
@@ -61,7 +61,7 @@ ElementKind Element::kind() const {
 std::string Element::adjacentText(Adjacent where) const {
   const Node* n = get();
   if (!n) return {};
-  NodeId text = where == Adjacent::AfterBegin ? n->firstChild : n->nextSibling;
+  NodeId text = where == Adjacent::AfterBegin ? m_document->firstChild(m_node) : n->nextSibling;
   if (text == kNoNode || m_document->node(text).type != NodeType::Text) return {};
   return m_document->textOf(m_document->node(text));
 }
@@ -72,13 +72,14 @@ bool Element::replaceAdjacentText(Adjacent where, std::string_view text) {
   if (where == Adjacent::AfterBegin) {
     if (n->type == NodeType::Comment || (!n->foreign && (tagTraits(m_document->lowerName(*n)) & kVoid)))
       return false;
-    NodeId first = n->firstChild;
+    NodeId first = m_document->firstChild(m_node);
     if (first != kNoNode && m_document->node(first).type == NodeType::Text) {
       m_document->setText(first, text);
     } else {
-      uint32_t at = !n->startTag.empty() ? n->startTag.end
-                    : first != kNoNode   ? m_document->node(first).outer.begin
-                                         : n->outer.begin;
+      const SourceRange& startTag = m_document->dataOf(*n).startTag;
+      uint32_t at = !startTag.empty()  ? startTag.end
+                    : first != kNoNode ? m_document->node(first).outer.begin
+                                       : n->outer.begin;
       m_document->insertText(m_node, first, at, text);
     }
     return true;
@@ -95,7 +96,7 @@ std::string Element::innerText() const {
   const Node* n = get();
   if (!n) return {};
   std::string out;
-  for (NodeId id = n->firstChild; id != kNoNode;) {
+  for (NodeId id = m_document->firstChild(m_node); id != kNoNode;) {
     const Node& c = m_document->node(id);
     bool code = false;
     if (c.type == NodeType::Text) {
@@ -114,7 +115,7 @@ std::string Element::textContent() const {
   const Node* n = get();
   if (!n) return {};
   std::string out;
-  for (NodeId id = n->firstChild; id != kNoNode; id = m_document->nextInOrder(id, m_node)) {
+  for (NodeId id = m_document->firstChild(m_node); id != kNoNode; id = m_document->nextInOrder(id, m_node)) {
     const Node& c = m_document->node(id);
     if (c.type == NodeType::Text) out += m_document->textOf(c);
   }
@@ -124,11 +125,12 @@ std::string Element::textContent() const {
 bool Element::setTextContent(std::string_view text) {
   const Node* n = get();
   if (!n || n->type == NodeType::Comment) return false;
-  for (NodeId c = n->firstChild; c != kNoNode; c = m_document->node(c).nextSibling)
+  const NodeId firstChild = m_document->firstChild(m_node);
+  for (NodeId c = firstChild; c != kNoNode; c = m_document->node(c).nextSibling)
     if (m_document->node(c).type != NodeType::Text) return false;
-  if (n->firstChild == kNoNode) return replaceAdjacentText(Adjacent::AfterBegin, text);
+  if (firstChild == kNoNode) return replaceAdjacentText(Adjacent::AfterBegin, text);
   bool first = true;
-  for (NodeId c = n->firstChild; c != kNoNode; c = m_document->node(c).nextSibling) {
+  for (NodeId c = firstChild; c != kNoNode; c = m_document->node(c).nextSibling) {
     m_document->setText(c, first ? text : std::string_view());
     first = false;
   }
@@ -139,7 +141,8 @@ std::optional<std::string> Element::attribute(std::string_view name) const {
   const Node* n = get();
   if (!n || n->type != NodeType::Element) return std::nullopt;
   std::string_view source = m_document->source();
-  for (uint32_t i = n->firstAttribute; i < n->firstAttribute + n->attributeCount; ++i) {
+  const Document::AttributeIndexes own = m_document->attributeIndexes(*n);
+  for (uint32_t i = own.begin; i < own.end; ++i) {
     const Attribute& a = m_document->m_attributes[i];
     if (!equalsIgnoringAsciiCase(a.name.in(source), name)) continue;
     auto edit = m_document->m_attributeEdits.find(i);
@@ -157,20 +160,24 @@ size_t Element::attributeCount() const {
   const Node* n = get();
   if (!n || n->type != NodeType::Element) return 0;
   auto added = m_document->m_addedAttributes.find(m_node);
-  return n->attributeCount + (added == m_document->m_addedAttributes.end() ? 0 : added->second.size());
+  const Document::AttributeIndexes own = m_document->attributeIndexes(*n);
+  return own.end - own.begin + (added == m_document->m_addedAttributes.end() ? 0 : added->second.size());
 }
 
 std::string Element::attributeName(size_t index) const {
   const Node* n = get();
   if (!n || index >= attributeCount()) return {};
-  if (index < n->attributeCount)
-    return std::string(m_document->m_attributes[n->firstAttribute + index].name.in(m_document->source()));
-  return m_document->m_addedAttributes.at(m_node)[index - n->attributeCount].name;
+  const Document::AttributeIndexes own = m_document->attributeIndexes(*n);
+  if (index < own.end - own.begin)
+    return std::string(m_document->m_attributes[own.begin + index].name.in(m_document->source()));
+  return m_document->m_addedAttributes.at(m_node)[index - (own.end - own.begin)].name;
 }
 
 bool Element::setAttribute(std::string_view name, std::string_view value) {
   const Node* n = get();
-  if (!n || n->type != NodeType::Element || n->startTag.empty() || !isValidAttributeName(name)) return false;
+  if (!n || n->type != NodeType::Element || m_document->dataOf(*n).startTag.empty() ||
+      !isValidAttributeName(name))
+    return false;
   const std::optional<std::string> before = attribute(name);
   if (before == value) return true;  // nothing changes: no edit
   std::string_view source = m_document->source();
@@ -179,7 +186,8 @@ bool Element::setAttribute(std::string_view name, std::string_view value) {
   node.attributesEdited = true;
   m_document->m_edited = true;
   if (m_document->m_journal) m_document->m_journal->attributeChanged(m_node, name, before);
-  for (uint32_t i = n->firstAttribute; i < n->firstAttribute + n->attributeCount; ++i) {
+  const Document::AttributeIndexes own = m_document->attributeIndexes(*n);
+  for (uint32_t i = own.begin; i < own.end; ++i) {
     const Attribute& a = m_document->m_attributes[i];
     if (equalsIgnoringAsciiCase(a.name.in(source), name)) {
       if (TrialEdits* trial = m_document->m_trial) trial->attributeEditChanging(i);

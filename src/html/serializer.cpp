@@ -166,7 +166,7 @@ std::string Serializer::write(const Document& document, NodeId root, Target targ
         case TextKind::RawText: {
           const Node& element = document.node(n.parent);
           const std::string& name = document.lowerName(element);
-          const CodeEnd end = element.endTag.empty() ? CodeEnd::EndOfPage : CodeEnd::EndTag;
+          const CodeEnd end = document.dataOf(element).endTag.empty() ? CodeEnd::EndOfPage : CodeEnd::EndTag;
           // Each language reads its own escape for a character the page's encoding cannot hold.
           const Codec::Fallback fallback =
               name == "style" ? Codec::Fallback::CssEscape : Codec::Fallback::ScriptEscape;
@@ -187,11 +187,13 @@ std::string Serializer::write(const Document& document, NodeId root, Target targ
       }
       cursor = n.outer.end;
     } else if (n.type == NodeType::Element && n.attributesEdited) {
-      uint32_t insertAt = n.startTag.begin + 1;
-      while (insertAt < n.startTag.end &&
+      const SourceRange& startTag = document.dataOf(n).startTag;
+      uint32_t insertAt = startTag.begin + 1;
+      while (insertAt < startTag.end &&
              std::string_view(" \t\n\f\r/>").find(source[insertAt]) == std::string_view::npos)
         ++insertAt;
-      for (uint32_t i = n.firstAttribute; i < n.firstAttribute + n.attributeCount; ++i) {
+      const Document::AttributeIndexes own = document.attributeIndexes(n);
+      for (uint32_t i = own.begin; i < own.end; ++i) {
         const Attribute& a = document.m_attributes[i];
         insertAt = a.whole.end;
         auto edit = document.m_attributeEdits.find(i);

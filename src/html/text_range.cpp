@@ -34,7 +34,7 @@ void TextRange::moveToElementText(Element element) {
   NodeId root = element.node();
   NodeId first = kNoNode, last = kNoNode;
   const Document& doc = *m_document;
-  for (NodeId id = doc.node(root).firstChild; id != kNoNode;) {
+  for (NodeId id = doc.firstChild(root); id != kNoNode;) {
     if (doc.node(id).type == NodeType::Text) {
       if (first == kNoNode) first = id;
       last = id;
@@ -56,7 +56,7 @@ bool TextRange::moveToAdjacentText(Element element, Adjacent where) {
   if (!element || element.document() != m_document) return false;
   const Document& doc = *m_document;
   const Node& n = doc.node(element.node());
-  NodeId text = where == Adjacent::AfterBegin ? n.firstChild : n.nextSibling;
+  NodeId text = where == Adjacent::AfterBegin ? doc.firstChild(element.node()) : n.nextSibling;
   if (text == kNoNode || doc.node(text).type != NodeType::Text) return false;
   const std::string value = doc.textOf(doc.node(text));
   auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };

@@ -44,18 +44,21 @@ class TreeBuilderRun {
  private:
   enum class Mode { BeforeHtml, BeforeHead, InHead, AfterHead, InBody };
 
+  // The open elements and the document node all have element data.
+  const ElementData& dataOf(NodeId id) const { return m_doc.dataOf(m_doc.m_nodes[id]); }
+  ElementData& dataOf(NodeId id) { return m_doc.dataOf(m_doc.m_nodes[id]); }
   uint32_t traitsOf(NodeId id) const {
     const Node& n = m_doc.m_nodes[id];
-    return n.type == NodeType::Element ? m_traits[n.name] : 0;
+    return n.type == NodeType::Element ? m_traits[m_doc.dataOf(n).name] : 0;
   }
-  uint32_t nameOf(NodeId id) const { return m_doc.m_nodes[id].name; }
+  uint32_t nameOf(NodeId id) const { return dataOf(id).name; }
   NodeId current() const { return m_open.empty() ? 0 : m_open.back(); }
   bool inForeignContent() const;
 
   uint32_t intern(std::string_view lowerName);
   void append(NodeId parent, NodeId child);
   NodeId createElement(uint32_t name, SourceRange startTag, uint32_t position, bool foreign);
-  void copyAttributes(NodeId element, const Token& token);
+  void copyAttributes(const Token& token);
   void push(NodeId element);
   void popCurrent();
   void popThrough(size_t index, const SourceRange* endTag);
@@ -113,11 +116,11 @@ uint32_t TreeBuilderRun::intern(std::string_view lowerName) {
 bool TreeBuilderRun::inForeignContent() const {
   NodeId top = current();
   const Node& n = m_doc.m_nodes[top];
-  return n.type == NodeType::Element && n.foreign && !(m_traits[n.name] & kIntegrationPoint);
+  return n.type == NodeType::Element && n.foreign && !(m_traits[m_doc.dataOf(n).name] & kIntegrationPoint);
 }
 
 void TreeBuilderRun::append(NodeId parent, NodeId child) {
-  Node& p = m_doc.m_nodes[parent];
+  ElementData& p = dataOf(parent);
   Node& c = m_doc.m_nodes[child];
   c.parent = parent;
   c.previousSibling = p.lastChild;
@@ -131,22 +134,21 @@ void TreeBuilderRun::append(NodeId parent, NodeId child) {
 NodeId TreeBuilderRun::createElement(uint32_t name, SourceRange startTag, uint32_t position, bool foreign) {
   Node n;
   n.type = NodeType::Element;
-  n.name = name;
   n.foreign = foreign;
-  n.startTag = startTag;
   n.outer = startTag.empty() ? SourceRange{position, position} : startTag;
-  n.allIndex = static_cast<uint32_t>(m_doc.m_all.size());
+  ElementData data;
+  data.name = name;
+  data.startTag = startTag;
+  data.firstAttribute = static_cast<uint32_t>(m_doc.m_attributes.size());
   if (m_open.size() > kMaximumDepth) popCurrent();
-  NodeId id = m_doc.appendNode(n);
+  NodeId id = m_doc.appendNode(n, data);
   m_doc.m_all.push_back(id);
   append(current(), id);
   return id;
 }
 
-void TreeBuilderRun::copyAttributes(NodeId element, const Token& token) {
-  Node& n = m_doc.m_nodes[element];
-  n.firstAttribute = static_cast<uint32_t>(m_doc.m_attributes.size());
-  n.attributeCount = static_cast<uint32_t>(token.attributes.size());
+// The attributes belong to the element made last: an element's attributes end where the next one's begin.
+void TreeBuilderRun::copyAttributes(const Token& token) {
   for (const Attribute& attribute : token.attributes) m_doc.m_attributes.push_back(attribute);
 }
 
@@ -161,18 +163,16 @@ void TreeBuilderRun::popCurrent() {
   m_open.pop_back();
   --m_openCount[nameOf(id)];
   Node& n = m_doc.m_nodes[id];
-  uint32_t end = std::max(n.outer.begin, n.startTag.end);
-  if (n.lastChild != kNoNode) end = std::max(end, m_doc.m_nodes[n.lastChild].outer.end);
-  n.outer.end = std::max(end, n.endTag.end);
+  const ElementData& data = m_doc.dataOf(n);
+  uint32_t end = std::max(n.outer.begin, data.startTag.end);
+  if (data.lastChild != kNoNode) end = std::max(end, m_doc.m_nodes[data.lastChild].outer.end);
+  n.outer.end = std::max(end, data.endTag.end);
 }
 
 // Closes the open elements above index, and the one at index itself, which ends at endTag when given.
 void TreeBuilderRun::popThrough(size_t index, const SourceRange* endTag) {
   while (m_open.size() > index + 1) popCurrent();
-  if (endTag) {
-    Node& n = m_doc.m_nodes[m_open.back()];
-    n.endTag = *endTag;
-  }
+  if (endTag) dataOf(m_open.back()).endTag = *endTag;
   popCurrent();
 }
 
@@ -194,11 +194,11 @@ std::optional<size_t> TreeBuilderRun::findInScope(uint32_t name, Scope scope) co
       break;
   }
   for (size_t i = m_open.size(); i-- > 1;) {
-    NodeId id = m_open[i];
-    const Node& n = m_doc.m_nodes[id];
-    if (!n.foreign && n.name == name) return i;
-    bool foreignBoundary = n.foreign && (m_traits[n.name] & kIntegrationPoint);
-    if ((!n.foreign && (m_traits[n.name] & boundary)) || foreignBoundary) return std::nullopt;
+    const Node& n = m_doc.m_nodes[m_open[i]];
+    const uint32_t openName = m_doc.dataOf(n).name;
+    if (!n.foreign && openName == name) return i;
+    bool foreignBoundary = n.foreign && (m_traits[openName] & kIntegrationPoint);
+    if ((!n.foreign && (m_traits[openName] & boundary)) || foreignBoundary) return std::nullopt;
   }
   return std::nullopt;
 }
@@ -207,8 +207,9 @@ std::optional<size_t> TreeBuilderRun::findHeadingInScope() const {
   for (size_t i = m_open.size(); i-- > 1;) {
     const Node& n = m_doc.m_nodes[m_open[i]];
     if (n.foreign) return std::nullopt;
-    if (m_traits[n.name] & kHeading) return i;
-    if (m_traits[n.name] & kScopeBoundary) return std::nullopt;
+    const uint32_t traits = m_traits[m_doc.dataOf(n).name];
+    if (traits & kHeading) return i;
+    if (traits & kScopeBoundary) return std::nullopt;
   }
   return std::nullopt;
 }
@@ -279,11 +280,12 @@ void TreeBuilderRun::handleText(const Token& token) {
 void TreeBuilderRun::handleComment(const Token& token) {
   Node n;
   n.type = NodeType::Comment;
-  n.name = m_commentName;
-  n.startTag = token.range;
   n.outer = token.range;
-  n.allIndex = static_cast<uint32_t>(m_doc.m_all.size());
-  NodeId id = m_doc.appendNode(n);
+  ElementData data;
+  data.name = m_commentName;
+  data.startTag = token.range;
+  data.firstAttribute = static_cast<uint32_t>(m_doc.m_attributes.size());
+  NodeId id = m_doc.appendNode(n, data);
   m_doc.m_all.push_back(id);
   append(current(), id);
 }
@@ -292,7 +294,6 @@ void TreeBuilderRun::handleDoctype(const Token& token) {
   if (m_doc.m_html != kNoNode) return;  // a late DOCTYPE stays in the source, as ignored markup
   Node n;
   n.type = NodeType::Doctype;
-  n.startTag = token.range;
   n.outer = token.range;
   append(0, m_doc.appendNode(n));
 }
@@ -306,7 +307,7 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
   const bool isHtml = tag == "html";
   if (isHtml && m_doc.m_html == kNoNode) {
     m_doc.m_html = createElement(name, token.range, at, false);
-    copyAttributes(m_doc.m_html, token);
+    copyAttributes(token);
     push(m_doc.m_html);
     m_mode = Mode::BeforeHead;
     return;
@@ -317,7 +318,7 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
   ensureHtml(at);
   if (m_mode == Mode::BeforeHead && tag == "head") {
     m_head = createElement(name, token.range, at, false);
-    copyAttributes(m_head, token);
+    copyAttributes(token);
     push(m_head);
     m_mode = Mode::InHead;
     return;
@@ -333,7 +334,7 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
   if (m_mode == Mode::AfterHead) {
     if (tag == "body" || tag == "frameset") {
       m_body = createElement(name, token.range, at, false);
-      copyAttributes(m_body, token);
+      copyAttributes(token);
       push(m_body);
       m_mode = Mode::InBody;
       return;
@@ -350,7 +351,7 @@ void TreeBuilderRun::handleStartTag(const Token& token) {
     while (m_open.size() > 1 && inForeignContent()) popCurrent();
   } else if (foreign || tag == "svg" || tag == "math") {
     NodeId id = createElement(name, token.range, at, true);
-    copyAttributes(id, token);
+    copyAttributes(token);
     if (!token.selfClosing) push(id);
     return;
   }
@@ -386,12 +387,12 @@ void TreeBuilderRun::closeForStartTag(uint32_t name) {
   };
   auto named = [&](std::initializer_list<std::string_view> names) {
     return [this, names](const Node& n) {
-      const std::string& lower = m_doc.m_names[n.name].lower;
+      const std::string& lower = m_doc.lowerName(n);
       return std::find(names.begin(), names.end(), lower) != names.end();
     };
   };
   auto specialExceptAddressDivP = [this, named](const Node& n) {
-    return (m_traits[n.name] & kSpecial) && !named({"address", "div", "p"})(n);
+    return (m_traits[m_doc.dataOf(n).name] & kSpecial) && !named({"address", "div", "p"})(n);
   };
 
   if (tag == "li") {
@@ -421,11 +422,12 @@ void TreeBuilderRun::closeForStartTag(uint32_t name) {
     for (size_t i = m_open.size(); i-- > 1;) {
       const Node& n = m_doc.m_nodes[m_open[i]];
       if (n.foreign) continue;
-      if (holds(m_doc.m_names[n.name].lower)) {
+      const uint32_t openName = m_doc.dataOf(n).name;
+      if (holds(m_doc.m_names[openName].lower)) {
         while (m_open.size() > i + 1) popCurrent();
         return;
       }
-      if (m_traits[n.name] & kTableScopeBoundary) return;
+      if (m_traits[openName] & kTableScopeBoundary) return;
     }
   }
 }
@@ -433,7 +435,7 @@ void TreeBuilderRun::closeForStartTag(uint32_t name) {
 void TreeBuilderRun::insertHtmlElement(const Token& token, uint32_t name) {
   const uint32_t traits = m_traits[name];
   NodeId id = createElement(name, token.range, token.range.begin, false);
-  copyAttributes(id, token);
+  copyAttributes(token);
   if (traits & kVoid) {
     m_doc.m_nodes[id].outer.end = token.range.end;
     return;
@@ -494,14 +496,13 @@ void TreeBuilderRun::handleEndTagInBody(const Token& token, uint32_t name) {
     for (size_t i = m_open.size(); i-- > 1;) {
       const Node& n = m_doc.m_nodes[m_open[i]];
       if (!n.foreign) break;
-      if (n.name == name) return popThrough(i, &token.range);
+      if (m_doc.dataOf(n).name == name) return popThrough(i, &token.range);
     }
   }
   if (tag == "body" || tag == "html") {
     // The element stays open: whatever follows still belongs to it, as in a browser.
     NodeId element = tag == "body" ? m_body : m_doc.m_html;
-    if (element != kNoNode && m_doc.m_nodes[element].endTag.empty())
-      m_doc.m_nodes[element].endTag = token.range;
+    if (element != kNoNode && dataOf(element).endTag.empty()) dataOf(element).endTag = token.range;
     return;
   }
   if (tag == "br") {
@@ -532,8 +533,9 @@ void TreeBuilderRun::handleEndTagInBody(const Token& token, uint32_t name) {
   if (m_openCount[name] == 0) return;
   for (size_t i = m_open.size(); i-- > 1;) {
     const Node& n = m_doc.m_nodes[m_open[i]];
-    if (!n.foreign && n.name == name) return popThrough(i, &token.range);
-    if (!n.foreign && (m_traits[n.name] & kSpecial)) return;
+    const uint32_t openName = m_doc.dataOf(n).name;
+    if (!n.foreign && openName == name) return popThrough(i, &token.range);
+    if (!n.foreign && (m_traits[openName] & kSpecial)) return;
   }
 }
 
@@ -548,9 +550,9 @@ void TreeBuilderRun::finish() {
 void TreeBuilderRun::run() {
   Node document;
   document.type = NodeType::Document;
-  m_doc.appendNode(document);
+  m_doc.appendNode(document, ElementData{});
   m_open.push_back(0);
-  m_commentName = intern("!");
+  m_commentName = intern("!");  // the first name: 0 is "!", the name of nodes without a tag
   m_openCount.resize(m_traits.size(), 0);
   m_traits[m_commentName] = 0;
 

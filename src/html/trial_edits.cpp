@@ -17,6 +17,8 @@ TrialEdits::~TrialEdits() {
   Document& d = m_document;
   // Nodes first: a text node's edit as it was is in its first edit record where it has one.
   for (auto it = m_nodes.rbegin(); it != m_nodes.rend(); ++it) d.m_nodes[it->first] = it->second;
+  for (auto it = m_elementData.rbegin(); it != m_elementData.rend(); ++it)
+    d.m_elements[it->first] = it->second;
   for (auto it = m_textEditIndexes.rbegin(); it != m_textEditIndexes.rend(); ++it)
     d.m_nodes[it->first].edit = it->second;
   for (auto it = m_textEdits.rbegin(); it != m_textEdits.rend(); ++it)
@@ -43,7 +45,10 @@ TrialEdits::~TrialEdits() {
 }
 
 void TrialEdits::nodeChanging(NodeId id) {
-  if (id < m_nodeCount) m_nodes.emplace_back(id, m_document.m_nodes[id]);
+  if (id >= m_nodeCount) return;
+  const Node& node = m_document.m_nodes[id];
+  m_nodes.emplace_back(id, node);
+  if (Document::hasElementData(node)) m_elementData.emplace_back(node.elementData, m_document.dataOf(node));
 }
 
 void TrialEdits::textEditChanging(NodeId text) {

@@ -27,7 +27,7 @@ class TrialEdits {
   friend class Element;
 
   // Told by the document before it changes what is named; whatever was there before the trial is kept.
-  void nodeChanging(NodeId id);        // a node's links or flags
+  void nodeChanging(NodeId id);        // a node's links or flags, or its element data
   void textEditChanging(NodeId text);  // which edit a text node has, or that edit itself
   void attributeEditChanging(uint32_t attribute);
   void addedAttributesChanging(NodeId element);
@@ -40,6 +40,7 @@ class TrialEdits {
   EditJournal* const m_journal;
   // What was there before, in the order it changed; undone from the back.
   std::vector<std::pair<NodeId, Node>> m_nodes;
+  std::vector<std::pair<uint32_t, ElementData>> m_elementData;
   std::vector<std::pair<NodeId, int32_t>> m_textEditIndexes;
   std::vector<std::pair<size_t, Document::TextEdit>> m_textEdits;
   std::vector<std::pair<uint32_t, std::optional<std::string>>> m_attributeEdits;

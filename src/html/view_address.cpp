@@ -8,12 +8,10 @@
 namespace tolvane::html {
 namespace {
 
-bool htmlElement(const Node& node) {
-  return node.type == NodeType::Element && !node.foreign;
-}
-
-bool countedElement(const Node& node, Counted counted) {
-  return htmlElement(node) && (counted == Counted::All || node.firstChild != kNoNode);
+bool countedElement(const Document& document, NodeId id, Counted counted) {
+  const Node& node = document.node(id);
+  return node.type == NodeType::Element && !node.foreign &&
+         (counted == Counted::All || document.firstChild(id) != kNoNode);
 }
 
 // Whether an element can anchor a text: the browser makes copies of formatting elements (B, I, A,
@@ -21,11 +19,13 @@ bool countedElement(const Node& node, Counted counted) {
 class Anchors {
  public:
   explicit Anchors(const Document& document) : m_document(document) {}
-  bool canAnchor(const Node& node) {
-    if (!countedElement(node, Counted::WithChildren)) return false;
-    auto known = m_byName.find(node.name);
+  bool canAnchor(NodeId id) {
+    if (!countedElement(m_document, id, Counted::WithChildren)) return false;
+    const Node& node = m_document.node(id);
+    const uint32_t name = m_document.nameIndex(node);
+    auto known = m_byName.find(name);
     if (known == m_byName.end())
-      known = m_byName.emplace(node.name, !(tagTraits(m_document.lowerName(node)) & kFormatting)).first;
+      known = m_byName.emplace(name, !(tagTraits(m_document.lowerName(node)) & kFormatting)).first;
     return known->second;
   }
 
@@ -42,16 +42,15 @@ std::vector<ElementAddress> elementAddresses(const Document& document, const std
   std::unordered_map<uint32_t, uint32_t> seen;  // wanted tag name → HTML elements with it so far
   std::unordered_set<NodeId> wanted;
   for (NodeId id : elements) {
-    if (id >= document.nodeCount() || !countedElement(document.node(id), counted)) continue;
+    if (id >= document.nodeCount() || !countedElement(document, id, counted)) continue;
     wanted.insert(id);
-    seen.emplace(document.node(id).name, 0);
+    seen.emplace(document.nameIndex(document.node(id)), 0);
   }
   if (wanted.empty()) return addresses;
   std::unordered_map<NodeId, uint32_t> ordinals;
   for (NodeId id : document.all()) {
-    const Node& node = document.node(id);
-    if (!countedElement(node, counted)) continue;
-    auto counter = seen.find(node.name);
+    if (!countedElement(document, id, counted)) continue;
+    auto counter = seen.find(document.nameIndex(document.node(id)));
     if (counter == seen.end()) continue;
     if (wanted.contains(id)) ordinals[id] = counter->second;
     ++counter->second;
@@ -59,7 +58,7 @@ std::vector<ElementAddress> elementAddresses(const Document& document, const std
   for (size_t i = 0; i < elements.size(); ++i) {
     if (!wanted.contains(elements[i])) continue;
     const Node& node = document.node(elements[i]);
-    addresses[i] = {document.upperName(node), ordinals[elements[i]], seen[node.name]};
+    addresses[i] = {document.upperName(node), ordinals[elements[i]], seen[document.nameIndex(node)]};
   }
   return addresses;
 }
@@ -78,10 +77,9 @@ std::vector<TextAddress> textAddresses(const Document& document, const std::vect
   Place here;
   size_t unplaced = places.size();
   for (NodeId id = 0; id != kNoNode && unplaced > 0; id = document.nextInOrder(id, 0)) {
-    const Node& node = document.node(id);
-    if (anchors.canAnchor(node)) {
+    if (anchors.canAnchor(id)) {
       here = {id, 0};
-    } else if (node.type == NodeType::Text) {
+    } else if (document.node(id).type == NodeType::Text) {
       if (auto wanted = places.find(id); wanted != places.end()) {
         wanted->second = here;
         --unplaced;

@@ -80,10 +80,11 @@ Status LoadSettings(TGlobalVars& vars, const std::string& iniPath,
     if (auto value = file.value(flag.section, flag.key)) number = profileInteger(*value);
     vars.*flag.field = number ? *number != 0 : flag.defaultValue;
   }
-  if (auto folder = file.value(kExportSection, kExportKey))
-    vars.ExportFolder = folder->substr(0, kMaximumFolderLength);
-  else
-    vars.ExportFolder = programFolder.ends_with('/') ? programFolder : programFolder + "/";
+  // Earlier versions stored the program's own folder when none had been chosen; that is no choice
+  // either, and exports go beside the page.
+  const std::string ownFolder = programFolder.ends_with('/') ? programFolder : programFolder + "/";
+  vars.ExportFolder = file.value(kExportSection, kExportKey).value_or("").substr(0, kMaximumFolderLength);
+  if (!programFolder.empty() && vars.ExportFolder == ownFolder) vars.ExportFolder.clear();
   for (const auto& [key, field] : kLanguages)
     vars.*field = CanonicalLanguageTag(file.value(kLanguageSection, key).value_or("")).value_or("");
   return read;

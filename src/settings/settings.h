@@ -23,7 +23,7 @@ struct TGlobalVars {
   bool UseMSWord = false;    // edit blocks in the word processor
   bool AutoSave = false;     // save the page after every block edit
   bool Deutsch = false;      // German user interface
-  std::string ExportFolder;  // folder for export files
+  std::string ExportFolder;  // folder the user chose for export files; empty: beside the page
   std::string SourceLanguage;  // language tag of the pages to translate; empty: what each page says
   std::string TargetLanguage;  // language tag of the translation, written into pages saved; empty: none
 };
@@ -34,9 +34,10 @@ struct TGlobalVars {
 std::string settingsFilePath(const std::string& programPath);
 
 // Reads the settings from iniPath into vars. A missing or unreadable file, a missing key or a value
-// that is no number gives the key's default; ExportFolder defaults to programFolder with a trailing
-// "/", and a language that is no well-formed tag reads as empty (the tag in its usual case otherwise).
-// Every field is set either way; the result tells a file that exists but cannot be read.
+// that is no number gives the key's default; ExportFolder is empty when no folder was chosen (also
+// when it holds programFolder with a trailing "/", which earlier versions stored by default), and a
+// language that is no well-formed tag reads as empty (the tag in its usual case otherwise). Every
+// field is set either way; the result tells a file that exists but cannot be read.
 Status LoadSettings(TGlobalVars& vars, const std::string& iniPath,
                               const std::string& programFolder);
 

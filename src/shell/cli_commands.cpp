@@ -15,6 +15,7 @@
 #include "blocks/page_markup.h"
 #include "editing/apply_text.h"
 #include "exchange/export_document.h"
+#include "exchange/export_folder.h"
 #include "exchange/import_document.h"
 #include "settings/language_tag.h"
 #include "settings/message_table.h"
@@ -284,7 +285,7 @@ int pageCommand(const Options& options, Document& page, std::ostream& out) {
 int exportPage(const Options& options, const settings::TGlobalVars& vars, HeadlessView& view, BlockList& list,
                std::ostream& out, std::ostream& err) {
   ScanDocument(list, view, vars);
-  std::string folder = vars.ExportFolder;
+  std::string folder = ExportFolderFor(vars.ExportFolder, options.positional[0]);
   if (options.out) folder = options.out->ends_with('/') ? *options.out : *options.out + "/";
   const Result<ExportReport> result = ExportDocument(list, view, options.positional[0], folder);
   if (!result) {

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "docking/ui/dock_controller.h"
@@ -34,6 +36,7 @@ TfrmTranslator::TfrmTranslator(const QString& settingsPath, QWidget* parent)
   setOpenPathChooser([this] {
     return QFileDialog::getOpenFileName(this, QString(), QString(), tr("HTML file (*.html *.htm)"));
   });
+  setFolderOpener([](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
   setSavePathChooser([this] {
     return QFileDialog::getSaveFileName(this, QString(), m_document->currentFile(),
                                         tr("HTML file (*.html *.htm);;All files (*)"));

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "blocks/browser_view.h"
@@ -53,6 +54,10 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   void setSavePathChooser(DocumentController::PathChooser chooser) {
     m_document->setSavePathChooser(std::move(chooser));
   }
+  // What opening a folder (offered after an export) does; the desktop's file manager unless
+  // replaced (tests replace it).
+  using FolderOpener = std::function<void(const QString& folder)>;
+  void setFolderOpener(FolderOpener opener) { m_openFolder = std::move(opener); }
 
   // Refreshes which commands are available.
   void SetCrls();
@@ -110,6 +115,7 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   DockController* m_docks = nullptr;
   std::string m_pageTitle;
   TImport m_import;             // what the import wizard last handed over
+  FolderOpener m_openFolder;
   std::string m_settingsError;  // the failure of the last settings write; empty after a success
 
   QAction* mniOffnen = nullptr;

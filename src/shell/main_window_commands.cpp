@@ -1,10 +1,12 @@
 // The main window's exchange and options commands.
+#include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QStringList>
 
 #include "blocks/ui/web_browser.h"
 #include "editing/ui/tags_list.h"
+#include "exchange/export_folder.h"
 #include "exchange/import_document.h"
 #include "settings/ui/language_switch.h"
 #include "settings/ui/options_dialog.h"
@@ -27,6 +29,14 @@ QString keptRowsNote(const std::vector<size_t>& rows) {
       .arg(shown.join(", "));
 }
 
+// Where the export went: the folder, and the names of the text file and the template in it.
+QString exportedFilesNote(const QString& folder, const ExportFileNames& files) {
+  return "\n\n" + TfrmTranslator::tr("Folder: %1\nText file: %2\nTemplate: %3")
+                      .arg(QDir::toNativeSeparators(folder),
+                           QFileInfo(QString::fromStdString(files.textFile)).fileName(),
+                           QFileInfo(QString::fromStdString(files.templateFile)).fileName());
+}
+
 }  // namespace
 
 ProgressCallback TfrmTranslator::showProgress() {
@@ -45,7 +55,7 @@ void TfrmTranslator::hideProgress() {
 }
 
 bool TfrmTranslator::runWizard(const char* captionKey, TfrmImportExport::Page firstPage) {
-  TfrmImportExport wizard(m_settings, m_import, this);
+  TfrmImportExport wizard(m_settings, m_import, m_document->currentFile(), this);
   wizard.setWindowTitle(messageText(captionKey));
   wizard.setActivePage(firstPage);
   return wizard.exec() == QDialog::Accepted;
@@ -55,13 +65,18 @@ void TfrmTranslator::mniExportirenClick() {
   if (m_document->currentFile().isEmpty()) return;
   if (!runWizard("Res001", TfrmImportExport::Page::Export1)) return;
 
+  const std::string page = m_document->state().CurrentFileName();
+  const std::string folder = ExportFolderFor(m_settings.ExportFolder, page);
   const Result<ExportReport> exported =
-      ExportDocument(m_tagsList->blocks(), *m_browser, m_document->state().CurrentFileName(),
-                     m_settings.ExportFolder, showProgress());
+      ExportDocument(m_tagsList->blocks(), *m_browser, page, folder, showProgress());
   hideProgress();
   if (!reportStatus(this, exported.status)) return;
   reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
-  showMessage(this, messageText("Res002") + keptRowsNote(exported.value.keptRows));
+  const QString where = QString::fromStdString(folder);
+  const QString message = messageText("Res002") + exportedFilesNote(where, exported.value.files) +
+                          keptRowsNote(exported.value.keptRows);
+  if (offerNextStep(this, message, tr("Open the folder")))
+    m_openFolder(where);
 }
 
 void TfrmTranslator::Importieren1Click() {

@@ -1,6 +1,7 @@
 #include "shell/user_messages.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace tolvane::ui {
 namespace {
@@ -27,6 +28,16 @@ void showMessage(QWidget* parent, const QString& text) {
     answerer()(text, QMessageBox::Ok);
   else
     QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+}
+
+bool offerNextStep(QWidget* parent, const QString& text, const QString& actionText) {
+  if (answerer()) return answerer()(text, QMessageBox::Ok | QMessageBox::Open) == QMessageBox::Open;
+  QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                  parent);
+  QPushButton* step = box.addButton(actionText, QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.exec();
+  return box.clickedButton() == step;
 }
 
 void showError(QWidget* parent, const QString& text) {

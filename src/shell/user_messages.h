@@ -23,6 +23,11 @@ void setQuestionAnswerer(QuestionAnswerer answerer);
 // Shows an information text with an OK button (through the answerer when one is set).
 void showMessage(QWidget* parent, const QString& text);
 
+// Shows an information text with an OK button and a button actionText that offers the next step;
+// true when the user chose that step. The answerer, when set, is asked with the buttons Ok | Open,
+// and Open stands for the step.
+bool offerNextStep(QWidget* parent, const QString& text, const QString& actionText);
+
 // Shows an error text with an OK button (through the answerer when one is set).
 void showError(QWidget* parent, const QString& text);
 

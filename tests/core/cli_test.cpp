@@ -221,6 +221,24 @@ TEST_F(CliExchange, ExportNamesTheRowsThePageKeeps) {
   EXPECT_EQ(o.err, "Rows whose translation does not reach the page, or only in part: 2 (2, 3)\n");
 }
 
+// Without --out the files go to the folder the settings name, or beside the page when they name none.
+TEST_F(CliExchange, ExportWithoutOutGoesToTheChosenFolderElseBesideThePage) {
+  std::ofstream(path("page.html"), std::ios::binary) << "<p>one</p>";
+  std::filesystem::create_directories(m_folder / "chosen");
+  const std::pair<std::string, std::string> cases[] = {
+      {"", path("page")},
+      {"[ImportExport]\r\nExportFolder=" + path("chosen/") + "\r\n", path("chosen/page")},
+  };
+  for (const auto& [settings, base] : cases) {
+    SCOPED_TRACE(settings);
+    std::ofstream(path("tolvane.ini"), std::ios::binary) << settings;
+    Outcome o = runCli({"export", "--settings=" + path("tolvane.ini"), path("page.html")});
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out, base + ".txt\n" + base + ".vexp\n");
+    EXPECT_TRUE(std::filesystem::exists(base + ".txt") && std::filesystem::exists(base + ".vexp"));
+  }
+}
+
 TEST_F(CliExchange, ImportNamesTheMissingFile) {
   std::ofstream(path("a.txt")) << "<1>x</>\r\n";
   Outcome o = runCli({"import", path("a.txt"), path("none.vexp"), path("out.html")});

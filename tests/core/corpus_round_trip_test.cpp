@@ -191,16 +191,16 @@ TEST(CorpusPageLanguage, OnlyTheRootsStartTagChanges) {
     const std::string bytes = testing::readFile(path);
     auto page = Document::fromBytes(bytes);
     if (page->source().data() != page->bytes().data()) continue;  // UTF-16: offsets are not the file's
-    const Node& root = page->node(page->documentElement().node());
+    const SourceRange rootTag = page->startTag(page->documentElement().node());
     if (!SetPageLanguage(*page, "ar")) {
-      EXPECT_TRUE(root.startTag.empty() || PageLanguage(*page) == "ar");
+      EXPECT_TRUE(rootTag.empty() || PageLanguage(*page) == "ar");
       continue;
     }
     const std::string saved = page->markup();
-    EXPECT_TRUE(sameBytes(bytes.substr(0, root.startTag.begin), saved.substr(0, root.startTag.begin)));
-    const size_t after = bytes.size() - root.startTag.end;
+    EXPECT_TRUE(sameBytes(bytes.substr(0, rootTag.begin), saved.substr(0, rootTag.begin)));
+    const size_t after = bytes.size() - rootTag.end;
     ASSERT_GE(saved.size(), after);
-    EXPECT_TRUE(sameBytes(bytes.substr(root.startTag.end), saved.substr(saved.size() - after)));
+    EXPECT_TRUE(sameBytes(bytes.substr(rootTag.end), saved.substr(saved.size() - after)));
     auto again = Document::fromBytes(saved);
     EXPECT_EQ(PageLanguage(*again), "ar");
     EXPECT_EQ(again->documentElement().attribute("dir"), "rtl");

@@ -59,6 +59,24 @@ TEST(DocumentAccess, AttributesAreDecodedAndFoundWithoutRegardToCase) {
   EXPECT_EQ(first(*doc, "IMG").alt(), "");
 }
 
+// Elements are stored apart from their attributes: each must list its own, whatever stands between
+// them (implied elements, comments, an end tag made an element, foreign content, ignored root tags).
+TEST(DocumentAccess, EveryElementHasOnlyItsOwnAttributes) {
+  auto doc = load(
+      "<html lang=en><title t=1>x</title><p id=a>one<!--c--></br><svg viewBox=v><circle r=1 /></svg>"
+      "<html lang=de><body x=y><p>two<img src=s alt=a>");
+  std::string listed;
+  for (size_t i = 0; i < doc->length(); ++i) {
+    Element e = doc->item(i);
+    listed += e.tagName() + "(";
+    for (size_t a = 0; a < e.attributeCount(); ++a) listed += (a ? " " : "") + e.attributeName(a);
+    listed += ") ";
+  }
+  EXPECT_EQ(listed, "HTML(lang) HEAD() TITLE(t) BODY() P(id) !() BR() SVG(viewBox) CIRCLE(r) P() IMG(src alt) ");
+  EXPECT_EQ(first(*doc, "CIRCLE").attribute("r"), "1");
+  EXPECT_EQ(first(*doc, "BR").attribute("id"), std::nullopt);
+}
+
 TEST(DocumentAccess, AdjacentAndInnerText) {
   auto doc = load("<p>Hello<b>world</b>again</p>Next<div><!--c-->x</div><p>a<br>b<script>s()</script>c</p>");
   Element p = first(*doc, "P");

@@ -137,7 +137,7 @@ ElementAddress elementAddressIn(Document& page, NodeId target, Counted counted =
   for (NodeId id = 0; id != kNoNode; id = page.nextInOrder(id, 0)) {
     const Node& node = page.node(id);
     if (node.type != NodeType::Element || node.foreign || page.upperName(node) != address.tag) continue;
-    if (counted == Counted::WithChildren && node.firstChild == kNoNode) continue;
+    if (counted == Counted::WithChildren && page.firstChild(id) == kNoNode) continue;
     if (id == target) address.ordinal = address.count;
     ++address.count;
   }
@@ -146,7 +146,7 @@ ElementAddress elementAddressIn(Document& page, NodeId target, Counted counted =
 
 NodeId previousInOrder(Document& page, NodeId id) {
   if (page.node(id).previousSibling == kNoNode) return page.node(id).parent;
-  for (id = page.node(id).previousSibling; page.node(id).lastChild != kNoNode;) id = page.node(id).lastChild;
+  for (id = page.node(id).previousSibling; page.lastChild(id) != kNoNode;) id = page.lastChild(id);
   return id;
 }
 
@@ -154,7 +154,7 @@ TextAddress textAddressIn(Document& page, NodeId target) {
   TextAddress address{page.textOf(page.node(target)), {}, 0};
   for (NodeId id = previousInOrder(page, target); id != kNoNode; id = previousInOrder(page, id)) {
     const Node& node = page.node(id);
-    if (node.type == NodeType::Element && !node.foreign && node.firstChild != kNoNode &&
+    if (node.type == NodeType::Element && !node.foreign && page.firstChild(id) != kNoNode &&
         !(tagTraits(page.lowerName(node)) & kFormatting)) {
       address.anchor = elementAddressIn(page, id, Counted::WithChildren);
       break;

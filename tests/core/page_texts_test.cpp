@@ -203,6 +203,17 @@ TEST(PageTextsSelect, AnAttributeTextSelectsItsElement) {
   EXPECT_EQ(document.selection().element, testing::first(document, "INPUT").node());
 }
 
+// The own text of an element that only text in all elements reads selects as running text; an
+// event string on such an element selects nothing, as it always has.
+TEST(PageTextsSelect, AnEventStringOnAnElementTheClassicViewsReadNoTextFromSelectsNothing) {
+  Page page("<button onclick=\"f('Run')\">Go</button>", testing::everyFlag());
+  html::Document& document = page.document();
+  SelectBlock(page.list.FindGroupByText("Run")->GetTag(0));
+  EXPECT_EQ(document.selection().kind, html::Selection::Kind::None);
+  SelectBlock(page.list.FindGroupByText("Go")->GetTag(0));
+  EXPECT_EQ(document.createRange().text(), "Go");
+}
+
 std::string fixture(const char* name) { return testing::readFile(std::string(TOLVANE_FIXTURES "/") + name); }
 
 // Where two pages differ: the differing middle of each, after their common start and end.

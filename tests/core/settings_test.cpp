@@ -45,13 +45,13 @@ TEST_F(SettingsTest, AMissingFileGivesTheDefaultsAndSavingCreatesItInOrder) {
   EXPECT_FALSE(vars.ItemsFilter || vars.EmptyDelete || vars.UseMSWord || vars.ViewValue || vars.ViewScripts);
   EXPECT_TRUE(vars.AutoSave && vars.Deutsch && vars.ViewText && vars.ViewMeta && vars.ViewImages);
   EXPECT_TRUE(vars.ViewAttributes && vars.ViewAllElements && vars.HonourTranslateNo && vars.SkipSymbols);
-  EXPECT_EQ(vars.ExportFolder, "/opt/tolvane/");
+  EXPECT_EQ(vars.ExportFolder, "");  // none chosen: exports go beside the page
   ASSERT_TRUE(SaveSettings(vars, m_ini));
   EXPECT_EQ(readIni(),
             "[MainOptions]\r\nItemsFilter=0\r\nEmptyDelete=0\r\nUseMSWord=0\r\nAutoSave=1\r\nDeutsch=1\r\n"
             "[HTMLOptions]\r\nViewText=1\r\nViewMeta=1\r\nViewImages=1\r\nViewValue=0\r\nViewScripts=0\r\n"
             "ViewAttributes=1\r\nViewAllElements=1\r\nHonourTranslateNo=1\r\nSkipSymbols=1\r\n"
-            "[ImportExport]\r\nExportFolder=/opt/tolvane/\r\n"
+            "[ImportExport]\r\nExportFolder=\r\n"
             "[Languages]\r\nSourceLanguage=\r\nTargetLanguage=\r\n");
 }
 
@@ -109,6 +109,24 @@ TEST_F(SettingsTest, ExportFolderIsTakenAsItStands) {
   writeIni("[ImportExport]\r\nExportFolder=" + std::string(3000, 'x') + "\r\n");
   LoadSettings(vars, m_ini, "/p");
   EXPECT_EQ(vars.ExportFolder.size(), 2047u);
+}
+
+// The program's own folder is what earlier versions stored when the user had chosen none.
+TEST_F(SettingsTest, TheProgramFolderStoredByDefaultIsNoChoice) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ExportFolder=/opt/tolvane/\r\n", ""},
+      {"ExportFolder=\r\n", ""},
+      {"", ""},
+      {"ExportFolder=/opt/tolvane/out/\r\n", "/opt/tolvane/out/"},
+      {"ExportFolder=/opt/\r\n", "/opt/"},
+  };
+  for (const auto& [stored, chosen] : cases) {
+    SCOPED_TRACE(stored);
+    writeIni(std::string("[ImportExport]\r\n") + stored);
+    TGlobalVars vars;
+    LoadSettings(vars, m_ini, "/opt/tolvane");
+    EXPECT_EQ(vars.ExportFolder, chosen);
+  }
 }
 
 TEST_F(SettingsTest, SavingKeepsOtherLinesAndChangesOnlyTheKeys) {
@@ -179,7 +197,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_FALSE(read);
   EXPECT_NE(read.error.find(m_ini), std::string::npos);
   EXPECT_TRUE(vars.AutoSave && vars.ViewText && !vars.ItemsFilter);  // the defaults
-  EXPECT_EQ(vars.ExportFolder, "/p/");
+  EXPECT_EQ(vars.ExportFolder, "");
 }
 
 TEST_F(SettingsTest, TheSettingsAndTheDockLayoutKeepEachOthersKeys) {

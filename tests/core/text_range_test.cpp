@@ -28,7 +28,7 @@ TEST(TextRange, TheSearchStartsAtTheRangeStartSoAnEarlierCopyWins) {
   TextRange range = doc->createRange();
   range.moveToElementText(first(*doc, "P"));
   ASSERT_TRUE(range.findText("Home"));
-  EXPECT_EQ(range.span().start, (TextPoint{doc->node(first(*doc, "P").node()).firstChild, 0}));
+  EXPECT_EQ(range.span().start, (TextPoint{doc->firstChild(first(*doc, "P").node()), 0}));
 }
 
 TEST(TextRange, TextAcrossNodesAndMissingText) {

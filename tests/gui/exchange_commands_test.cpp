@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -57,6 +58,11 @@ void importFromMenu(MainWindowFixture& f, const QString& templateFile, const QSt
   f.trigger("Importieren1");
 }
 
+// The lines of the export message that say where the files went (the program speaks German).
+QString filesNote(const QString& folder, const QString& name) {
+  return QStringLiteral("\n\nOrdner: %1\nTextdatei: %2.txt\nVorlage: %2.vexp").arg(folder, name);
+}
+
 // Waits for the page load that a command started, when it has not been shown already.
 bool waitForPage(QSignalSpy& shown) {
   return !shown.isEmpty() || shown.wait(10000);
@@ -86,7 +92,7 @@ class ExchangeCommandsTest : public QObject {
     const QString templateFile = out.filePath("gui_page.vexp");
     QVERIFY(QFile::exists(textFile) && QFile::exists(templateFile));
     QVERIFY(readFile(textFile).startsWith("<1>Fixture page</>\r\n"));
-    QCOMPARE(f.questions.value(0), messageText("Res002"));
+    QCOMPARE(f.questions.value(0), messageText("Res002") + filesNote(out.path() + "/", "gui_page"));
     QCOMPARE(f.window().findChild<QProgressBar*>("PB")->maximum(), original.size());
     QVERIFY(!f.window().findChild<QProgressBar*>("PB")->isVisible());
     QVERIFY(readFile(f.settingsPath()).contains("ExportFolder=" + out.path() + "/"));
@@ -124,17 +130,77 @@ class ExchangeCommandsTest : public QObject {
     QVERIFY(f.open(page));
 
     exportFromMenu(f);
-    QCOMPARE(f.questions.value(0), messageText("Res002") + "\n\n" + messageText("ResExportKept") + "1 (2)");
+    QCOMPARE(f.questions.value(0), messageText("Res002") + filesNote(out.path() + "/", "kept") + "\n\n" +
+                                       messageText("ResExportKept") + "1 (2)");
     QVERIFY(
         readFile(out.filePath("kept.txt")).contains("<2>t run(); // it</> (stays untranslated in the page)"));
   }
 
+  // A file to read that is not there is caught in the wizard, beside its field, before the import.
   void importWithAMissingFileSaysSo() {
     MainWindowFixture f;
-    importFromMenu(f, f.folder() + "/missing.vexp", f.folder() + "/missing.txt", f.folder() + "/out.htm");
-    QCOMPARE(f.questions, QStringList{messageText("Res005") + "\n" + f.folder() + "/missing.txt"});
-    QVERIFY(!QFile::exists(f.folder() + "/out.htm"));
+    const QString templateFile = f.folder() + "/page.vexp";
+    QFile(templateFile).open(QIODevice::WriteOnly);
+    bool nextEnabled = true;
+    QString problem;
+    whenModal<TfrmImportExport>([&](TfrmImportExport* wizard) {
+      QStringList picks{templateFile, f.folder() + "/missing.txt"};
+      wizard->setOpenFileChooser(
+          [picks](const QString&, const QString&) mutable { return picks.takeFirst(); });
+      click(wizard, "SpeedButton2");
+      click(wizard, "SpeedButton3");
+      nextEnabled = wizard->findChild<QPushButton*>("btnNext")->isEnabled();
+      problem = wizard->findChild<QLabel*>("lbTxtFileProblem")->text();
+      click(wizard, "BitBtn1");
+    });
+    f.trigger("Importieren1");
+    QVERIFY(!nextEnabled);
+    QCOMPARE(problem, QStringLiteral("Diese Datei gibt es nicht"));
+    QVERIFY(f.questions.isEmpty());
     QVERIFY(f.window().document()->currentFile().isEmpty());
+  }
+
+  // The export goes beside the page until the user picks a folder in the wizard, and from then on
+  // to that folder; the message names the folder and the files, and offers to open the folder.
+  void exportGoesBesideThePageUntilAFolderIsPicked_data() {
+    QTest::addColumn<bool>("storedBefore");
+    QTest::addColumn<bool>("pickNow");
+    QTest::addColumn<bool>("openFolder");
+    QTest::newRow("none chosen: beside the page") << false << false << true;
+    QTest::newRow("a folder chosen before") << true << false << false;
+    QTest::newRow("a folder picked now") << false << true << true;
+  }
+  void exportGoesBesideThePageUntilAFolderIsPicked() {
+    QFETCH(bool, storedBefore);
+    QFETCH(bool, pickNow);
+    QFETCH(bool, openFolder);
+    QTemporaryDir chosen;
+    MainWindowFixture f(storedBefore ? settingsWithFolder(chosen.path())
+                                     : QStringLiteral("[MainOptions]\r\nAutoSave=0\r\n"));
+    QStringList opened;
+    f.window().setFolderOpener([&](const QString& folder) { opened << folder; });
+    QVERIFY(f.open(f.page("gui_page.html")));
+    const QString expected = (storedBefore || pickNow ? chosen.path() : f.folder()) + "/";
+
+    QString shown;
+    whenModal<TfrmImportExport>([&](TfrmImportExport* wizard) {
+      if (pickNow) {
+        wizard->setFolderChooser([&](const QString&) { return chosen.path(); });
+        click(wizard, "SpeedButton1");
+      }
+      shown = wizard->findChild<QLineEdit*>("LbOutFolder")->text();
+      click(wizard, "btnNext");
+      click(wizard, "btnNext");
+    });
+    f.answers = {openFolder ? QMessageBox::Open : QMessageBox::Ok};
+    f.trigger("mniExportiren");
+    QCOMPARE(shown, expected);
+    QVERIFY(QFile::exists(expected + "gui_page.txt") && QFile::exists(expected + "gui_page.vexp"));
+    QCOMPARE(f.questions, QStringList{messageText("Res002") + filesNote(expected, "gui_page")});
+    QCOMPARE(opened, openFolder ? QStringList{expected} : QStringList());
+    // Only a folder the user picked is kept as the choice.
+    QVERIFY(readFile(f.settingsPath())
+                .contains("ExportFolder=" + (storedBefore || pickNow ? expected : QString()) + "\r\n"));
   }
 
   void loadingTheResultAsksAboutUnsavedEdits() {

@@ -21,17 +21,20 @@ class OptionsDialogTest : public QObject {
   void showsAndReturnsEachFlag_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("flag");  // index into the table below
-    const char* names[] = {"bxFilter",  "bxDelete",   "bxPlaintext", "bxContent", "bxImgalt",
-                           "bxScripts", "bxValueBox", "bxMSWord",    "bxAutoSave"};
-    for (int i = 0; i < 9; ++i) QTest::newRow(names[i]) << QByteArray(names[i]) << i;
+    const char* names[] = {"bxFilter",      "bxDelete",      "bxPlaintext",  "bxContent",  "bxImgalt",
+                           "bxScripts",     "bxValueBox",    "bxMSWord",     "bxAutoSave", "bxAttributes",
+                           "bxAllElements", "bxTranslateNo", "bxSkipSymbols"};
+    for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << QByteArray(names[i]) << i;
   }
   void showsAndReturnsEachFlag() {
     QFETCH(QByteArray, name);
     QFETCH(int, flag);
     bool TGlobalVars::*const flags[] = {
-        &TGlobalVars::ItemsFilter, &TGlobalVars::EmptyDelete, &TGlobalVars::ViewText,
-        &TGlobalVars::ViewMeta,    &TGlobalVars::ViewImages,  &TGlobalVars::ViewScripts,
-        &TGlobalVars::ViewValue,   &TGlobalVars::UseMSWord,   &TGlobalVars::AutoSave};
+        &TGlobalVars::ItemsFilter,    &TGlobalVars::EmptyDelete,     &TGlobalVars::ViewText,
+        &TGlobalVars::ViewMeta,       &TGlobalVars::ViewImages,      &TGlobalVars::ViewScripts,
+        &TGlobalVars::ViewValue,      &TGlobalVars::UseMSWord,       &TGlobalVars::AutoSave,
+        &TGlobalVars::ViewAttributes, &TGlobalVars::ViewAllElements, &TGlobalVars::HonourTranslateNo,
+        &TGlobalVars::SkipSymbols};
     TGlobalVars vars;
     vars.*flags[flag] = true;
     TfrmOptions dialog;

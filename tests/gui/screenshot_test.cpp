@@ -1,5 +1,10 @@
+#include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -80,7 +85,7 @@ class ScreenshotTest : public QObject {
     using Page = TfrmImportExport::Page;
     for (auto [page, name] : {std::pair{Page::Export1, "export1"}, std::pair{Page::Export2, "export2"},
                               std::pair{Page::Import1, "import1"}, std::pair{Page::Import2, "import2"}}) {
-      TfrmImportExport wizard(vars, import, &f.window());
+      TfrmImportExport wizard(vars, import, QString(), &f.window());
       wizard.setActivePage(page);
       save(wizard, QStringLiteral("wizard-") + name);
     }
@@ -89,6 +94,75 @@ class ScreenshotTest : public QObject {
     save(options, "options-general");
     options.findChild<QTabWidget*>()->setCurrentIndex(1);
     save(options, "options-html");
+  }
+
+  // The export folder beside the page, and the import's fields typed, with what is wrong with them.
+  void wizardFields_data() { screenshots_data(); }
+  void wizardFields() {
+    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
+    if (folder.isEmpty()) QSKIP("TOLVANE_SCREENSHOTS is not set");
+    QFETCH(QString, stored);
+    MainWindowFixture f("[MainOptions]\r\nDeutsch=" + stored + "\r\n");
+    tolvane::settings::TGlobalVars vars = f.window().globalVars();
+    TImport import;
+    const QString page = f.page("gui_page.html");
+    auto shoot = [&](TfrmImportExport& wizard, const QString& what) {
+      wizard.show();
+      QTest::qWait(300);
+      QVERIFY(wizard.grab().save(
+          QStringLiteral("%1/wizard-%2-%3.png").arg(folder, what, QTest::currentDataTag())));
+    };
+    using Page = TfrmImportExport::Page;
+    TfrmImportExport exporting(vars, import, page, &f.window());
+    exporting.setActivePage(Page::Export1);
+    shoot(exporting, "export1-beside-the-page");
+    TfrmImportExport importing(vars, import, page, &f.window());
+    importing.setActivePage(Page::Import1);
+    importing.findChild<QLineEdit*>("edTmpFile")->setText(page);
+    importing.findChild<QLineEdit*>("edTxtFile")->setText(f.folder() + "/gui_page.txt");
+    shoot(importing, "import1-typed");
+    importing.findChild<QLineEdit*>("edTxtFile")->setText(page);
+    QTest::mouseClick(importing.findChild<QPushButton*>("btnNext"), Qt::LeftButton);
+    importing.findChild<QLineEdit*>("edOutputFile")->setText(f.folder() + "/de/gui_page.html");
+    shoot(importing, "import2-typed");
+    // The completion as a path is typed.
+    exporting.hide();
+    importing.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&importing));
+    QLineEdit* output = importing.findChild<QLineEdit*>("edOutputFile");
+    output->clear();
+    output->setFocus();
+    QTest::keyClicks(output, f.folder() + "/gui");
+    QTRY_VERIFY(output->completer()->popup()->isVisible());
+    QTest::qWait(300);
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("%1/wizard-import2-completion-%2.png").arg(folder, QTest::currentDataTag())));
+    QTest::keyClick(output->completer()->popup(), Qt::Key_Escape);
+  }
+
+  // The editor's status line on a row with copies, after F3.
+  void copyLine_data() { screenshots_data(); }
+  void copyLine() {
+    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
+    if (folder.isEmpty()) QSKIP("TOLVANE_SCREENSHOTS is not set");
+    QFETCH(QString, stored);
+    MainWindowFixture f("[MainOptions]\r\nAutoSave=0\r\nItemsFilter=1\r\nDeutsch=" + stored + "\r\n");
+    f.page("gui_page.css");
+    QVERIFY(f.open(f.page("gui_page.html")));
+    f.window().setGeometry(10, 30, 646, 521);
+    f.selectRow(3);
+    QTableView* list = f.window().tagsList()->lvTags();
+    emit list->doubleClicked(list->currentIndex());
+    f.window().tagsList()->setGeometry(680, 30, 284, 364);
+    f.window().editor()->setGeometry(10, 590, 569, 143);
+    QTRY_COMPARE(QApplication::focusWidget(), f.window().editor()->RichEdit());
+    QTest::keyClick(f.window().editor()->RichEdit(), Qt::Key_F3);
+    QTest::qWait(500);  // let the windows paint; a picture, not a check
+    QDir().mkpath(folder);
+    QVERIFY(f.window().editor()->grab().save(
+        QStringLiteral("%1/editor-copies-%2.png").arg(folder, QTest::currentDataTag())));
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("%1/tolvane-copies-%2.png").arg(folder, QTest::currentDataTag())));
   }
 
   // The tool windows docked: the tags list in the left panel, both panels, a tabbed host and a

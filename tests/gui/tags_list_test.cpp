@@ -19,6 +19,11 @@ using namespace tolvane::ui;
 
 namespace {
 
+// The rows of the classic views: text in all elements would list the stray text in
+// gui_tricky.html's table as well.
+const QString kClassicViews =
+    QStringLiteral("[MainOptions]\r\nAutoSave=0\r\n[HTMLOptions]\r\nViewAllElements=0\r\n");
+
 // The element whose text the page view highlights.
 QString elementInView(MainWindowFixture& f) {
   return f.evaluate("getSelection().getRangeAt(0).startContainer.parentNode.id").toString();
@@ -94,7 +99,7 @@ class TagsListTest : public QObject {
     QFETCH(int, row);
     QFETCH(QString, text);
     QFETCH(QString, elementInView);
-    MainWindowFixture f;
+    MainWindowFixture f(kClassicViews);
     QVERIFY(f.open(f.page("gui_tricky.html")));
     QCOMPARE(f.selectRow(row), text);
     QCOMPARE(f.evaluate("getSelection().getRangeAt(0).startContainer.parentNode.id").toString(),
@@ -102,7 +107,7 @@ class TagsListTest : public QObject {
   }
 
   void imageCaptionSelectsTheImage() {
-    MainWindowFixture f;
+    MainWindowFixture f(kClassicViews);
     QVERIFY(f.open(f.page("gui_tricky.html")));
     f.selectRow(9);
     QCOMPARE(
@@ -150,8 +155,8 @@ class TagsListTest : public QObject {
                         step > 0 ? Qt::NoModifier : Qt::ShiftModifier);
       QVERIFY2(!shown.isEmpty() || shown.wait(10000), where);
       QVERIFY2(elementInView(f) == element, where);
-      QVERIFY2(editor.lblCopy()->text() == QStringLiteral("Kopie %1 von 2").arg(QString(element) == "first" ? 1 : 2),
-               where);
+      const int copy = QString(element) == "first" ? 1 : 2;
+      QVERIFY2(editor.lblCopy()->text() == QStringLiteral("Kopie %1 von 2").arg(copy), where);
     }
     QCOMPARE(list->currentIndex().row(), 3);  // stepping keeps the row
     QCOMPARE(editor.RichEdit()->toPlainText(), QStringLiteral("Home"));

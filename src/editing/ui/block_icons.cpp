@@ -21,6 +21,7 @@ const std::array<Tile, kBlockClassCount> kTiles = {{
     {'C', Qt::yellow, QColor(0, 128, 0)},
     {'V', Qt::cyan, Qt::magenta},
     {'S', QColor(255, 165, 0), Qt::yellow},
+    {'A', Qt::white, QColor(160, 32, 32)},
 }};
 
 // Indexed by BlockClass; the names of the options dialog's views, for one row.
@@ -30,6 +31,7 @@ const std::array<const char*, kBlockClassCount> kClassNames = {{
     QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Header information"),
     QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Value field"),
     QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Script string"),
+    QT_TRANSLATE_NOOP("tolvane::ui::BlockClassName", "Attribute text"),
 }};
 
 }  // namespace

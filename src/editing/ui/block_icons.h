@@ -11,10 +11,10 @@ class QRect;
 
 namespace tolvane::ui {
 
-inline constexpr size_t kBlockClassCount = 5;  // the classes BlockClass names
+inline constexpr size_t kBlockClassCount = 6;  // the classes BlockClass names
 
 // The row icon of a block class: a coloured tile with the class's letter (T text, G image caption,
-// C META content, V field value, S script string), drawn once and kept.
+// C META content, V field value, S script string, A attribute text), drawn once and kept.
 QIcon blockIcon(BlockClass blockClass);
 // The same tile drawn at any size (the logo and the wizard's picture).
 void paintBlockTile(QPainter& painter, BlockClass blockClass, const QRect& area);

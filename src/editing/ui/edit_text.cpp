@@ -52,8 +52,8 @@ TfrmEditText::TfrmEditText(TTagsList& tags, const settings::TGlobalVars& setting
       m_setText(new QPushButton),
       m_status(new ElidedLabel),
       m_copyLabel(new QLabel),
-      m_previousCopy(copyButton("btnPreviousCopy", tags.previousCopyAction())),
-      m_nextCopy(copyButton("btnNextCopy", tags.nextCopyAction())) {
+      m_previousCopy(copyButton("btnPreviousCopy", tags.previousCopyAction(), Qt::UpArrow)),
+      m_nextCopy(copyButton("btnNextCopy", tags.nextCopyAction(), Qt::DownArrow)) {
   setObjectName("EditText");
   m_edit->setObjectName("RichEdit");
   m_setText->setObjectName("btnSetText");
@@ -147,10 +147,11 @@ void TfrmEditText::setStatusText(const QString& text) {
   m_status->setText(QString(text).replace('\n', ' '));
 }
 
-QToolButton* TfrmEditText::copyButton(const char* name, QAction* action) {
+QToolButton* TfrmEditText::copyButton(const char* name, QAction* action, Qt::ArrowType arrow) {
   auto* button = new QToolButton;
   button->setObjectName(name);
   button->setDefaultAction(action);
+  button->setArrowType(arrow);  // drawn by the style, plainer to see than the pale arrow icons
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);  // F3 and Shift+F3 are the keys; the focus stays in the text
   return button;

@@ -55,7 +55,7 @@ class TfrmEditText : public TDockableForm {
   void retranslateUi();
   void updateActions();
   void setStatusText(const QString& text);
-  QToolButton* copyButton(const char* name, QAction* action);
+  QToolButton* copyButton(const char* name, QAction* action, Qt::ArrowType arrow);
   void showCopy(int index, int count);
   enum class TextOnLeave { Apply, Ask };
   void goToNeighbourRow(int step, TextOnLeave onLeave);

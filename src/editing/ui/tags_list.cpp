@@ -107,9 +107,10 @@ void TTagsList::createCopyActions() {
     QStyle::StandardPixmap icon;
     int step;
   };
-  for (const Step& copy : {Step{m_nextCopyAction, "actNextCopy", QKeySequence(Qt::Key_F3), QStyle::SP_ArrowDown, 1},
-                           Step{m_previousCopyAction, "actPreviousCopy", QKeySequence(Qt::SHIFT | Qt::Key_F3),
-                                QStyle::SP_ArrowUp, -1}}) {
+  for (const Step& copy :
+       {Step{m_nextCopyAction, "actNextCopy", QKeySequence(Qt::Key_F3), QStyle::SP_ArrowDown, 1},
+        Step{m_previousCopyAction, "actPreviousCopy", QKeySequence(Qt::SHIFT | Qt::Key_F3),
+             QStyle::SP_ArrowUp, -1}}) {
     copy.action->setObjectName(copy.name);
     copy.action->setShortcut(copy.shortcut);
     copy.action->setShortcutContext(Qt::ApplicationShortcut);  // as Ctrl+F: from any tool window
@@ -346,8 +347,9 @@ void TTagsList::retranslateUi() {
   m_nextCopyAction->setToolTip(tr("Highlight the next copy of this text in the page (%1)")
                                    .arg(m_nextCopyAction->shortcut().toString(QKeySequence::NativeText)));
   m_previousCopyAction->setText(tr("Previous copy"));
-  m_previousCopyAction->setToolTip(tr("Highlight the previous copy of this text in the page (%1)")
-                                       .arg(m_previousCopyAction->shortcut().toString(QKeySequence::NativeText)));
+  m_previousCopyAction->setToolTip(
+      tr("Highlight the previous copy of this text in the page (%1)")
+          .arg(m_previousCopyAction->shortcut().toString(QKeySequence::NativeText)));
 }
 
 }  // namespace tolvane::ui

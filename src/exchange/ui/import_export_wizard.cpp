@@ -1,9 +1,10 @@
 #include "exchange/ui/import_export_wizard.h"
 
+#include <QCompleter>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "editing/ui/block_icons.h"
+#include "exchange/export_folder.h"
+#include "exchange/ui/exchange_paths.h"
 #include "settings/ui/language_switch.h"
 
 namespace tolvane::ui {
@@ -51,6 +54,48 @@ QLineEdit* readOnlyField(const char* name) {
   return field;
 }
 
+// A field for a path typed or pasted, completed from the file system as it is typed.
+QLineEdit* pathField(const char* name) {
+  auto* field = new QLineEdit;
+  field->setObjectName(name);
+  auto* files = new QFileSystemModel(field);
+  files->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+  files->setRootPath(QString());
+  auto* completer = new QCompleter(files, field);
+  completer->setCompletionMode(QCompleter::PopupCompletion);
+  field->setCompleter(completer);
+  // The completer asks the model only for folders it has listed already; a path typed fast or
+  // pasted goes past folders not listed yet, so the folder of the path is asked for at once.
+  QObject::connect(field, &QLineEdit::textEdited, files, [files](const QString& text) {
+    const QString path = ExchangePaths::cleaned(text);
+    if (path.startsWith('/')) files->index(path.left(path.lastIndexOf('/') + 1));
+  });
+  return field;
+}
+
+// The line beneath a path field that says what is wrong with it; one line is kept free for it, so
+// that the page does not jump as the user types.
+QLabel* problemLabel(const char* name) {
+  auto* label = new QLabel;
+  label->setObjectName(name);
+  QFont small = label->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  label->setFont(small);
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, QColor(170, 20, 20));
+  label->setPalette(colours);
+  label->setWordWrap(true);
+  label->setMinimumHeight(label->fontMetrics().height());
+  return label;
+}
+
+// A label with a mnemonic that takes the keyboard to its field.
+QLabel* buddyLabel(const QString& text, QWidget* field) {
+  auto* label = new QLabel(text);
+  label->setBuddy(field);
+  return label;
+}
+
 QToolButton* pickerButton(const char* name) {
   auto* button = new QToolButton;
   button->setObjectName(name);
@@ -79,14 +124,16 @@ QWidget* page(const char* name, QLabel* text, QLayout* fields) {
 
 }  // namespace
 
-TfrmImportExport::TfrmImportExport(settings::TGlobalVars& settings, TImport& import, QWidget* parent)
+TfrmImportExport::TfrmImportExport(settings::TGlobalVars& settings, TImport& import, const QString& pageFile,
+                                   QWidget* parent)
     : QDialog(parent), m_settings(settings), m_import(import) {
   setObjectName("frmImportExport");
   setWindowTitle(tr("Import/Export"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setFixedSize(456, 295);
 
-  const QString start = QString::fromStdString(m_settings.ExportFolder);
+  const QString start =
+      QString::fromStdString(ExportFolderFor(m_settings.ExportFolder, pageFile.toStdString()));
   m_chooseFolder = [this](const QString& instruction) {
     return QFileDialog::getExistingDirectory(this, instruction, QString(), QFileDialog::ShowDirsOnly);
   };
@@ -143,7 +190,6 @@ TfrmImportExport::TfrmImportExport(settings::TGlobalVars& settings, TImport& imp
 
 QWidget* TfrmImportExport::createExportPage1() {
   LbOutFolder = readOnlyField("LbOutFolder");
-  LbOutFolder->installEventFilter(this);
   auto* SpeedButton1 = new QToolButton;
   SpeedButton1->setObjectName("SpeedButton1");
   SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -170,30 +216,30 @@ QWidget* TfrmImportExport::createExportPage2() {
 }
 
 QWidget* TfrmImportExport::createImportPage1() {
-  edTmpFile = readOnlyField("edTmpFile");
-  edTxtFile = readOnlyField("edTxtFile");
+  edTmpFile = pathField("edTmpFile");
+  edTxtFile = pathField("edTxtFile");
+  lbTmpFileProblem = problemLabel("lbTmpFileProblem");
+  lbTxtFileProblem = problemLabel("lbTxtFileProblem");
   auto* SpeedButton2 = pickerButton("SpeedButton2");
   auto* SpeedButton3 = pickerButton("SpeedButton3");
   auto pickInto = [this](QLineEdit* field, const QString& filter) {
-    const QString path = m_chooseOpenFile(filter, QString::fromStdString(m_settings.ExportFolder));
+    const QString path = m_chooseOpenFile(filter, LbOutFolder->text());
     if (!path.isEmpty()) field->setText(path);
   };
   connect(SpeedButton2, &QToolButton::clicked, this,
           [=, this] { pickInto(edTmpFile, tr("Template files (*.vexp *.VEXP)")); });
   connect(SpeedButton3, &QToolButton::clicked, this,
           [=, this] { pickInto(edTxtFile, tr("Text files (*.txt *.TXT)")); });
-  // Filling a field may enable the next step; it never disables it.
-  for (QLineEdit* field : {edTmpFile, edTxtFile})
-    connect(field, &QLineEdit::textChanged, this, [this] {
-      if (!edTmpFile->text().isEmpty() && !edTxtFile->text().isEmpty()) btnNext->setEnabled(true);
-    });
   auto* fields = new QGridLayout;
-  fields->addWidget(new QLabel(tr("Template:")), 0, 0);
+  fields->setVerticalSpacing(0);
+  fields->addWidget(buddyLabel(tr("&Template:"), edTmpFile), 0, 0);
   fields->addWidget(edTmpFile, 0, 1);
   fields->addWidget(SpeedButton2, 0, 2);
-  fields->addWidget(new QLabel(tr("Text file:")), 1, 0);
-  fields->addWidget(edTxtFile, 1, 1);
-  fields->addWidget(SpeedButton3, 1, 2);
+  fields->addWidget(lbTmpFileProblem, 1, 1, 1, 2);
+  fields->addWidget(buddyLabel(tr("Te&xt file:"), edTxtFile), 2, 0);
+  fields->addWidget(edTxtFile, 2, 1);
+  fields->addWidget(SpeedButton3, 2, 2);
+  fields->addWidget(lbTxtFileProblem, 3, 1, 1, 2);
   return page(
       "Import1",
       wrappedLabel("Label3", tr("This wizard joins the extracted texts and the template created with "
@@ -204,14 +250,18 @@ QWidget* TfrmImportExport::createImportPage1() {
 }
 
 QWidget* TfrmImportExport::createImportPage2() {
-  edOutputFile = new QLineEdit;
-  edOutputFile->setObjectName("edOutputFile");
+  edOutputFile = pathField("edOutputFile");
+  lbOutputFileProblem = problemLabel("lbOutputFileProblem");
   auto* SpeedButton4 = pickerButton("SpeedButton4");
   connect(SpeedButton4, &QToolButton::clicked, this, &TfrmImportExport::SpeedButton4Click);
-  auto* fields = new QHBoxLayout;
-  fields->addWidget(new QLabel(tr("Output file:")));
-  fields->addWidget(edOutputFile, 1);
-  fields->addWidget(SpeedButton4);
+  for (QLineEdit* field : {edTmpFile, edTxtFile, edOutputFile})
+    connect(field, &QLineEdit::textChanged, this, &TfrmImportExport::checkImportFields);
+  auto* fields = new QGridLayout;
+  fields->setVerticalSpacing(0);
+  fields->addWidget(buddyLabel(tr("&Output file:"), edOutputFile), 0, 0);
+  fields->addWidget(edOutputFile, 0, 1);
+  fields->addWidget(SpeedButton4, 0, 2);
+  fields->addWidget(lbOutputFileProblem, 1, 1, 1, 2);
   return page("Import2",
               wrappedLabel("Label4", tr("Enter the path and the name of the HTML document to be created.")),
               fields);
@@ -245,14 +295,34 @@ void TfrmImportExport::NotebookPageChanged() {
     case Page::Import1:
       btnBack->setVisible(false);
       btnNext->setText(messageText("Res008"));
-      btnNext->setEnabled(!edTxtFile->text().isEmpty() && !edTmpFile->text().isEmpty());
+      checkImportFields();
       break;
     case Page::Import2:
       btnNext->setText(tr("Import"));
-      btnNext->setEnabled(!edOutputFile->text().isEmpty());
       m_nextCloses = true;
+      checkImportFields();
       break;
   }
+}
+
+void TfrmImportExport::checkImportFields() {
+  const QString templateFile = ExchangePaths::cleaned(edTmpFile->text());
+  const QString textFile = ExchangePaths::cleaned(edTxtFile->text());
+  lbTmpFileProblem->setText(ExchangePaths::inputProblem(templateFile));
+  lbTxtFileProblem->setText(ExchangePaths::inputProblem(textFile));
+  lbOutputFileProblem->setText(
+      ExchangePaths::outputProblem(ExchangePaths::cleaned(edOutputFile->text()), templateFile, textFile));
+  if (activePage() == Page::Import1) btnNext->setEnabled(importInputsReady());
+  if (activePage() == Page::Import2) btnNext->setEnabled(importInputsReady() && importOutputReady());
+}
+
+bool TfrmImportExport::importInputsReady() const {
+  return !edTmpFile->text().trimmed().isEmpty() && !edTxtFile->text().trimmed().isEmpty() &&
+         lbTmpFileProblem->text().isEmpty() && lbTxtFileProblem->text().isEmpty();
+}
+
+bool TfrmImportExport::importOutputReady() const {
+  return !edOutputFile->text().trimmed().isEmpty() && lbOutputFileProblem->text().isEmpty();
 }
 
 void TfrmImportExport::btnNextClick() {
@@ -270,9 +340,9 @@ void TfrmImportExport::btnBackClick() {
 }
 
 void TfrmImportExport::copyToImport() {
-  m_import.TxtFile = edTxtFile->text();
-  m_import.TmpFile = edTmpFile->text();
-  m_import.OutputFile = edOutputFile->text();
+  m_import.TxtFile = ExchangePaths::cleaned(edTxtFile->text());
+  m_import.TmpFile = ExchangePaths::cleaned(edTmpFile->text());
+  m_import.OutputFile = ExchangePaths::cleaned(edOutputFile->text());
 }
 
 void TfrmImportExport::SpeedButton1Click() {
@@ -283,28 +353,17 @@ void TfrmImportExport::SpeedButton1Click() {
   activateWindow();
 }
 
-void TfrmImportExport::LbOutFolderExit() {
-  if (!LbOutFolder->text().isEmpty()) storeExportFolder(withSeparator(LbOutFolder->text()));
-}
-
 void TfrmImportExport::storeExportFolder(const QString& folder) {
   LbOutFolder->setText(folder);
   m_settings.ExportFolder = folder.toStdString();
 }
 
 void TfrmImportExport::SpeedButton4Click() {
-  QString path =
-      m_chooseSaveFile(tr("HTML files (*.htm *.html)"), QString::fromStdString(m_settings.ExportFolder));
+  QString path = m_chooseSaveFile(tr("HTML files (*.htm *.html)"), LbOutFolder->text());
   if (!path.isEmpty()) {
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".htm");
     edOutputFile->setText(path);
   }
-  btnNext->setEnabled(!edOutputFile->text().isEmpty());
-}
-
-bool TfrmImportExport::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == LbOutFolder && event->type() == QEvent::FocusOut) LbOutFolderExit();
-  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace tolvane::ui

@@ -22,8 +22,10 @@ struct TImport {
 };
 
 // The small wizard both exchange commands use: the export picks its folder (written to ExportFolder
-// the moment it is picked), the import its template, text file and output file. It reads and writes
-// no exchange file itself.
+// the moment it is picked; until the user picks one, the page's own folder), the import its
+// template, text file and output file. The import's fields take typed and pasted paths, with
+// completion; the next step is available once the files to read exist and the page can be written,
+// and a field that will not do says why beneath it. It reads and writes no exchange file itself.
 class TfrmImportExport : public QDialog {
   Q_OBJECT
  public:
@@ -33,7 +35,9 @@ class TfrmImportExport : public QDialog {
   using FolderChooser = std::function<QString(const QString& instruction)>;
   using FileChooser = std::function<QString(const QString& filter, const QString& folder)>;
 
-  TfrmImportExport(settings::TGlobalVars& settings, TImport& import, QWidget* parent = nullptr);
+  // pageFile: the page on view, whose folder the export goes to until the user picks another.
+  TfrmImportExport(settings::TGlobalVars& settings, TImport& import, const QString& pageFile = {},
+                   QWidget* parent = nullptr);
 
   void setActivePage(Page page);
   Page activePage() const;
@@ -42,9 +46,6 @@ class TfrmImportExport : public QDialog {
   void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
   void setOpenFileChooser(FileChooser chooser) { m_chooseOpenFile = std::move(chooser); }
   void setSaveFileChooser(FileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* createExportPage1();
@@ -55,9 +56,12 @@ class TfrmImportExport : public QDialog {
   void btnNextClick();
   void btnBackClick();
   void SpeedButton1Click();
-  void LbOutFolderExit();
   void SpeedButton4Click();
   void storeExportFolder(const QString& folder);
+  // Says beneath each import field what is wrong with it, and enables the next step when nothing is.
+  void checkImportFields();
+  bool importInputsReady() const;
+  bool importOutputReady() const;
   void copyToImport();
 
   settings::TGlobalVars& m_settings;
@@ -70,6 +74,9 @@ class TfrmImportExport : public QDialog {
   QLineEdit* edTmpFile = nullptr;
   QLineEdit* edTxtFile = nullptr;
   QLineEdit* edOutputFile = nullptr;
+  QLabel* lbTmpFileProblem = nullptr;
+  QLabel* lbTxtFileProblem = nullptr;
+  QLabel* lbOutputFileProblem = nullptr;
   QPushButton* m_cancelButton = nullptr;
   QPushButton* btnBack = nullptr;
   QPushButton* btnNext = nullptr;

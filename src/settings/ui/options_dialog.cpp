@@ -20,6 +20,13 @@ QCheckBox* checkBox(const char* name, const QString& caption) {
   return box;
 }
 
+QFrame* separatorLine() {
+  auto* line = new QFrame;
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
 QWidget* pageWith(const char* name, QGroupBox* group) {
   auto* page = new QWidget;
   page->setObjectName(name);
@@ -54,8 +61,8 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages, 1);
   layout->addWidget(buttons);
-  // Never narrower than a caption: some languages need more than the usual width.
-  setFixedSize(std::max(294, sizeHint().width()), 293);
+  // Never smaller than the boxes need: some languages need more than the usual width.
+  setFixedSize(std::max(294, sizeHint().width()), std::max(293, sizeHint().height()));
 
   connect(bxScripts, &QCheckBox::clicked, this, &TfrmOptions::bxScriptsClick);
   for (QCheckBox* box : {bxScripts, bxAutoSave}) box->installEventFilter(this);
@@ -66,15 +73,12 @@ QWidget* TfrmOptions::createGeneralPage() {
   bxDelete = checkBox("bxDelete", tr("Text blocks may be emptied"));
   bxMSWord = checkBox("bxMSWord", tr("Use the word processor as the default editor"));
   bxAutoSave = checkBox("bxAutoSave", tr("Save automatically on every change"));
-  auto* separator = new QFrame;
-  separator->setFrameShape(QFrame::HLine);
-  separator->setFrameShadow(QFrame::Sunken);
 
   auto* group = new QGroupBox;
   auto* layout = new QVBoxLayout(group);
   layout->addWidget(bxFilter);
   layout->addWidget(bxDelete);
-  layout->addWidget(separator);
+  layout->addWidget(separatorLine());
   layout->addWidget(bxMSWord);
   layout->addWidget(bxAutoSave);
   return pageWith("Allgemein", group);
@@ -86,10 +90,24 @@ QWidget* TfrmOptions::createHtmlPage() {
   bxContent = checkBox("bxContent", tr("&Header information"));
   bxValueBox = checkBox("bxValueBox", tr("Value fields"));
   bxScripts = checkBox("bxScripts", tr("Scripts"));
+  bxAttributes = checkBox("bxAttributes", tr("&Attribute texts"));
+  bxAttributes->setToolTip(tr("Tooltips, placeholders and the labels screen readers speak"));
+  bxAllElements = checkBox("bxAllElements", tr("Text in all &elements"));
+  bxAllElements->setToolTip(
+      tr("The running text of every element that shows text, not only of the classic ones"));
+  bxTranslateNo = checkBox("bxTranslateNo", tr("Honour translate=\"no\""));
+  bxTranslateNo->setToolTip(
+      tr("Leave out what the page marks with translate=\"no\" or the class notranslate"));
+  bxSkipSymbols = checkBox("bxSkipSymbols", tr("Skip texts without letters or digits"));
 
   auto* group = new QGroupBox(tr("HTML commands"));
   auto* layout = new QVBoxLayout(group);
-  for (QCheckBox* box : {bxPlaintext, bxImgalt, bxContent, bxValueBox, bxScripts}) layout->addWidget(box);
+  for (QCheckBox* box :
+       {bxPlaintext, bxImgalt, bxContent, bxValueBox, bxScripts, bxAttributes, bxAllElements})
+    layout->addWidget(box);
+  layout->addWidget(separatorLine());
+  layout->addWidget(bxTranslateNo);
+  layout->addWidget(bxSkipSymbols);
   return pageWith("HTML", group);
 }
 
@@ -102,6 +120,10 @@ void TfrmOptions::load(const settings::TGlobalVars& vars) {
   bxImgalt->setChecked(vars.ViewImages);
   bxScripts->setChecked(vars.ViewScripts);
   bxValueBox->setChecked(vars.ViewValue);
+  bxAttributes->setChecked(vars.ViewAttributes);
+  bxAllElements->setChecked(vars.ViewAllElements);
+  bxTranslateNo->setChecked(vars.HonourTranslateNo);
+  bxSkipSymbols->setChecked(vars.SkipSymbols);
   bxMSWord->setChecked(vars.UseMSWord);
   bxAutoSave->setChecked(vars.AutoSave);
 }
@@ -114,6 +136,10 @@ void TfrmOptions::store(settings::TGlobalVars& vars) const {
   vars.ViewImages = bxImgalt->isChecked();
   vars.ViewScripts = bxScripts->isChecked();
   vars.ViewValue = bxValueBox->isChecked();
+  vars.ViewAttributes = bxAttributes->isChecked();
+  vars.ViewAllElements = bxAllElements->isChecked();
+  vars.HonourTranslateNo = bxTranslateNo->isChecked();
+  vars.SkipSymbols = bxSkipSymbols->isChecked();
   vars.UseMSWord = bxMSWord->isChecked();
   vars.AutoSave = bxAutoSave->isChecked();
 }

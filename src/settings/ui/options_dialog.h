@@ -36,6 +36,10 @@ class TfrmOptions : public QDialog {
   QCheckBox* bxContent = nullptr;
   QCheckBox* bxValueBox = nullptr;
   QCheckBox* bxScripts = nullptr;
+  QCheckBox* bxAttributes = nullptr;
+  QCheckBox* bxAllElements = nullptr;
+  QCheckBox* bxTranslateNo = nullptr;
+  QCheckBox* bxSkipSymbols = nullptr;
 };
 
 }  // namespace tolvane::ui

@@ -14,10 +14,11 @@ void write(const html::Document& doc, html::NodeId id, std::string& out) {
     return;
   }
   out += doc.upperName(n);
-  if (n.firstChild == html::kNoNode) return;
+  const html::NodeId first = doc.firstChild(id);
+  if (first == html::kNoNode) return;
   out += '(';
-  for (html::NodeId c = n.firstChild; c != html::kNoNode; c = doc.node(c).nextSibling) {
-    if (c != n.firstChild) out += ' ';
+  for (html::NodeId c = first; c != html::kNoNode; c = doc.node(c).nextSibling) {
+    if (c != first) out += ' ';
     write(doc, c, out);
   }
   out += ')';
@@ -27,7 +28,7 @@ void write(const html::Document& doc, html::NodeId id, std::string& out) {
 
 std::string outline(const html::Document& document) {
   std::string out;
-  for (html::NodeId c = document.node(0).firstChild; c != html::kNoNode; c = document.node(c).nextSibling) {
+  for (html::NodeId c = document.firstChild(0); c != html::kNoNode; c = document.node(c).nextSibling) {
     if (document.node(c).type == html::NodeType::Doctype) continue;
     if (!out.empty()) out += ' ';
     write(document, c, out);

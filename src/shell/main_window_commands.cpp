@@ -83,9 +83,9 @@ void TfrmTranslator::mniExportirenClick() {
 void TfrmTranslator::Importieren1Click() {
   if (!runWizard("Res003", TfrmImportExport::Page::Import1)) return;
 
-  const ImportResult result = ImportDocument(m_import.TxtFile.toStdString(), m_import.TmpFile.toStdString(),
-                                             m_import.OutputFile.toStdString(), m_settings.TargetLanguage,
-                                             showProgress());
+  const ImportResult result =
+      ImportDocument(m_import.TxtFile.toStdString(), m_import.TmpFile.toStdString(),
+                     m_import.OutputFile.toStdString(), m_settings.TargetLanguage, showProgress());
   hideProgress();
   switch (result.outcome) {
     case ImportResult::Outcome::Written:
@@ -113,6 +113,7 @@ void TfrmTranslator::Optionen1Click() {
   // The list rebuilt under the new options would drop the editor's text: Cancel keeps all as it was.
   if (!m_document->settlePendingEdit()) return;
   options.store(m_settings);
+  showLanguages();
   // The new options are in force whether or not they could be stored.
   reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
   // A save that fails keeps the page as it is: the reload would drop the edits the user wanted kept.

@@ -24,6 +24,11 @@ using tolvane::settings::TGlobalVars;
 class LanguageOptionsTest : public QObject {
   Q_OBJECT
 
+  static QString writePage(MainWindowFixture& f, const QString& name, const QByteArray& bytes) {
+    QFile file(f.folder() + "/" + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+    return file.fileName();
+  }
   static LanguageField* field(QWidget& dialog, const char* name) {
     return dialog.findChild<LanguageField*>(name);
   }
@@ -104,11 +109,9 @@ class LanguageOptionsTest : public QObject {
   // saving after an edit gives the page the target language.
   void statusBarShowsTheLanguagesAndSavingMarksThePage() {
     MainWindowFixture f(QStringLiteral("[MainOptions]\r\nAutoSave=1\r\n"));
-    const QString page = f.folder() + "/french.html";
-    QFile file(page);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<!DOCTYPE html>\r\n<html lang=fr>\r\n<title>Bonjour</title>\r\n<p>Maison</p>\r\n</html>\r\n");
-    file.close();
+    const QString page = writePage(
+        f, "french.html",
+        "<!DOCTYPE html>\r\n<html lang=fr>\r\n<title>Bonjour</title>\r\n<p>Maison</p>\r\n</html>\r\n");
     auto* panel = f.window().findChild<QLabel*>("LanguagePanel");
     QCOMPARE(panel->text(), QString());  // nothing known yet
     QVERIFY(f.open(page));
@@ -132,6 +135,24 @@ class LanguageOptionsTest : public QObject {
     QVERIFY(f.insert("Bayit"));
     QCOMPARE(readFile(page), QStringLiteral("<!DOCTYPE html>\r\n<html lang=\"he\" dir=\"rtl\">\r\n"
                                             "<title>Bonjour</title>\r\n<p>Bayit</p>\r\n</html>\r\n"));
+  }
+
+  // Save as writes the page with the target language even when it holds no edit; the page it was
+  // read from stays as it was.
+  void saveAsMarksThePage() {
+    MainWindowFixture f(
+        QStringLiteral("[MainOptions]\r\nAutoSave=0\r\n[Languages]\r\nTargetLanguage=ur\r\n"));
+    const QByteArray original = "<html lang=en dir=ltr><title>Home</title></html>";
+    const QString page = writePage(f, "english.html", original);
+    QVERIFY(f.open(page));
+    const QString copy = f.folder() + "/urdu.html";
+    f.window().setSavePathChooser([copy] { return copy; });
+    QSignalSpy shown(f.window().webBrowser(), &WebBrowser::documentShown);
+    f.trigger("mniSichernals");
+    QVERIFY(!shown.isEmpty() || shown.wait(10000));
+    QCOMPARE(f.window().document()->currentFile(), copy);
+    QCOMPARE(readFile(copy), QStringLiteral("<html lang=\"ur\" dir=\"rtl\"><title>Home</title></html>"));
+    QCOMPARE(readFile(page).toUtf8(), original);
   }
 };
 

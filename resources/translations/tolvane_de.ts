@@ -68,6 +68,40 @@
     </message>
 </context>
 <context>
+    <name>tolvane::ui::LanguagePanel</name>
+    <message>
+        <source>Languages: %1 → %2</source>
+        <translation>Sprachen: %1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ui::LanguagesPage</name>
+    <message>
+        <source>As the page says</source>
+        <translation>Wie die Seite angibt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Pages saved or imported are marked with the target language (lang, and dir for right-to-left scripts).</source>
+        <translation>Gespeicherte und importierte Seiten erhalten die Zielsprache (lang, bei Schrift von rechts nach links auch dir).</translation>
+    </message>
+    <message>
+        <source>&amp;Source language:</source>
+        <translation>&amp;Ausgangssprache:</translation>
+    </message>
+    <message>
+        <source>&amp;Target language:</source>
+        <translation>&amp;Zielsprache:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no language tag. Choose a language from the list or type a tag such as de, en-GB or pt-BR.</source>
+        <translation>„%1“ ist kein Sprachkürzel. Wählen Sie eine Sprache aus der Liste oder geben Sie ein Kürzel wie de, en-GB oder pt-BR ein.</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::ui::TTagsList</name>
     <message>
         <source>Search text or kind (%1)</source>
@@ -412,6 +446,10 @@ Verändern Sie die in der Textdatei einfügten Steuerzeichen &lt;0..x&gt; nicht.
         <location filename="../../src/settings/ui/options_dialog.cpp" line="90"/>
         <source>HTML commands</source>
         <translation>HTML-Befehle</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
     </message>
 </context>
 <context>

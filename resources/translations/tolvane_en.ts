@@ -68,6 +68,40 @@
     </message>
 </context>
 <context>
+    <name>tolvane::ui::LanguagePanel</name>
+    <message>
+        <source>Languages: %1 → %2</source>
+        <translation>Languages: %1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ui::LanguagesPage</name>
+    <message>
+        <source>As the page says</source>
+        <translation>As the page says</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Pages saved or imported are marked with the target language (lang, and dir for right-to-left scripts).</source>
+        <translation>Pages saved or imported are marked with the target language (lang, and dir for right-to-left scripts).</translation>
+    </message>
+    <message>
+        <source>&amp;Source language:</source>
+        <translation>&amp;Source language:</translation>
+    </message>
+    <message>
+        <source>&amp;Target language:</source>
+        <translation>&amp;Target language:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no language tag. Choose a language from the list or type a tag such as de, en-GB or pt-BR.</source>
+        <translation>&quot;%1&quot; is no language tag. Choose a language from the list or type a tag such as de, en-GB or pt-BR.</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::ui::TTagsList</name>
     <message>
         <source>Search text or kind (%1)</source>
@@ -412,6 +446,10 @@ Do not change the control marks &lt;0..x&gt; inserted into the text file. Otherw
         <location filename="../../src/settings/ui/options_dialog.cpp" line="90"/>
         <source>HTML commands</source>
         <translation>HTML commands</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Languages</translation>
     </message>
 </context>
 <context>

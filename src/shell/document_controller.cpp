@@ -74,8 +74,9 @@ bool DocumentController::save() {
 
 void DocumentController::saveAs() {
   if (!m_browser.currentDocument()) return;
-  // Without a file, the question's Yes would itself ask for one.
-  if (!m_state.CurrentFileName().empty() && !settleUnsavedEdits()) return;
+  // No question about the edits: they go into the new file, and the old one stays as it is on
+  // disk. Only the editor's text is settled, so that it can go with them.
+  if (!settlePendingEdit()) return;
   saveToChosenFile();
 }
 

@@ -56,8 +56,8 @@ class DocumentController : public QObject {
   // Writes the page over the current file; a page without a file asks for one as Save as does.
   // Returns false (after the message) when that fails or the choice is cancelled.
   bool save();
-  // Asks about unsaved edits, lets the save path chooser pick a file, writes the page there and
-  // loads it from there.
+  // Settles a pending edit, lets the save path chooser pick a file, writes the page with its
+  // unsaved edits there and continues with that file; the current file is left as it is on disk.
   void saveAs();
   // Writes the page as it was before the last edit over the current file and loads it again.
   void contentUndo();

@@ -16,9 +16,11 @@
 #include <QVBoxLayout>
 
 #include "docking/ui/dock_controller.h"
+#include "blocks/page_language.h"
 #include "blocks/ui/web_browser.h"
 #include "editing/ui/edit_text.h"
 #include "editing/ui/tags_list.h"
+#include "settings/ui/language_panel.h"
 #include "settings/ui/language_switch.h"
 #include "shell/about_box.h"
 #include "shell/elided_label.h"
@@ -55,6 +57,7 @@ TfrmTranslator::TfrmTranslator(const QString& settingsPath, QWidget* parent)
 
   const QString programFolder = QCoreApplication::applicationDirPath();
   settings::LoadSettings(m_settings, m_settingsPath.toStdString(), programFolder.toStdString());
+  showLanguages();
   SetCrls();
   SwitchLanguage(m_settings.Deutsch ? settings::Language::German : settings::Language::English);
   retranslateUi();  // at once, not when the posted language change arrives
@@ -176,6 +179,8 @@ void TfrmTranslator::createStatusBar() {
     m_statusPanels[i]->setMinimumWidth(widths[i]);
     statusBar()->addWidget(m_statusPanels[i], i == 3 ? 1 : 0);
   }
+  m_languagePanel = new LanguagePanel;
+  statusBar()->addPermanentWidget(m_languagePanel);
 }
 
 void TfrmTranslator::createDockWindows() {
@@ -252,12 +257,20 @@ bool TfrmTranslator::reportSettingsStatus(const Status& status) {
 void TfrmTranslator::titleChange(const std::string& title) {
   m_pageTitle = title;
   showTitle();
+  showLanguages();  // every load tells the title, with a page or without
 }
 
 void TfrmTranslator::showTitle() {
   m_titlePanel->setText(m_document->currentFile().isEmpty() && m_pageTitle.empty()
                             ? QString()
                             : messageText("Res006") + QString::fromStdString(m_pageTitle));
+}
+
+void TfrmTranslator::showLanguages() {
+  html::Document* page = m_browser->currentDocument();
+  m_languagePanel->showLanguages(
+      page ? SourceLanguageOf(*page, m_settings.SourceLanguage) : m_settings.SourceLanguage,
+      m_settings.TargetLanguage);
 }
 
 void TfrmTranslator::showCounts() {

@@ -21,6 +21,7 @@ class QToolBar;
 namespace tolvane::ui {
 
 class DockController;
+class LanguagePanel;
 class LanguageSwitch;
 class TDockableForm;
 class TTagsList;
@@ -90,6 +91,8 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   void retranslateUi();
   void showCounts();
   void showTitle();
+  // The source language (the settings', else the page's own) and the target language.
+  void showLanguages();
   void titleChange(const std::string& title) override;
   void mniAboutClick();
   // The exchange and options commands (main_window_commands.cpp).
@@ -141,6 +144,7 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   QAction* m_progressItem = nullptr;  // PB's place in the tool bar
   QLabel* m_titlePanel = nullptr;
   std::array<QLabel*, 4> m_statusPanels{};
+  LanguagePanel* m_languagePanel = nullptr;
 };
 
 }  // namespace tolvane::ui

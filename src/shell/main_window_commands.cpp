@@ -106,6 +106,7 @@ void TfrmTranslator::Optionen1Click() {
   // The list rebuilt under the new options would drop the editor's text: Cancel keeps all as it was.
   if (!m_document->settlePendingEdit()) return;
   options.store(m_settings);
+  showLanguages();
   // The new options are in force whether or not they could be stored.
   reportSettingsStatus(settings::SaveSettings(m_settings, m_settingsPath.toStdString()));
   // A save that fails keeps the page as it is: the reload would drop the edits the user wanted kept.

@@ -223,7 +223,9 @@ class ExchangeCommandsTest : public QObject {
   }
 
   void optionsOkSavesAndReloads() {
-    MainWindowFixture f(QStringLiteral("[MainOptions]\r\nAutoSave=0\r\n[HTMLOptions]\r\nViewText=1\r\n"));
+    // Text in all elements off: it would list the heading's text without "Normaler Text" too.
+    MainWindowFixture f(QStringLiteral(
+        "[MainOptions]\r\nAutoSave=0\r\n[HTMLOptions]\r\nViewText=1\r\nViewAllElements=0\r\n"));
     const QString page = f.page("gui_page.html");
     QVERIFY(f.open(page));
     QVERIFY(rowTexts(f).contains("Welcome"));

@@ -261,27 +261,46 @@ class MainWindowTest : public QObject {
     QVERIFY(S_ISSOCK(info.st_mode));
   }
 
-  void saveAsWritesTheNewFileFirst_data() {
+  // Save as writes the edited page to the new file only, without a question about the old file,
+  // which stays as it is on disk; the page goes on under the new name, and Save writes there. A
+  // cancelled choice changes nothing.
+  void saveAsLeavesTheOldFileAsItIs_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("a name with its extension") << "copy.html";
     QTest::newRow("a name without one gets .html") << "copy";
+    QTest::newRow("the choice cancelled") << "";
   }
-  void saveAsWritesTheNewFileFirst() {
+  void saveAsLeavesTheOldFileAsItIs() {
     QFETCH(QString, typed);
     MainWindowFixture f;
-    QVERIFY(f.open(f.page("gui_page.html")));
+    const QString page = f.page("gui_page.html");
+    const QString original = readFile(page);
+    QVERIFY(f.open(page));
     f.selectRow(2);
     QVERIFY(f.insert("Hello"));
-    f.answers = {QMessageBox::No};  // leave the old file as it is
     const QString target = f.folder() + "/copy.html";
-    f.window().setSavePathChooser([&] { return f.folder() + "/" + typed; });
+    f.window().setSavePathChooser([&] { return typed.isEmpty() ? QString() : f.folder() + "/" + typed; });
     f.trigger("mniSichernals");
+    QVERIFY2(f.questions.isEmpty(), qPrintable(f.questions.join('|')));
+    QCOMPARE(readFile(page), original);
+    if (typed.isEmpty()) {
+      QVERIFY(!QFile::exists(target));
+      QCOMPARE(f.window().document()->currentFile(), page);
+      QVERIFY(f.window().document()->isModified());  // the edit is still to be saved
+      return;
+    }
     QVERIFY(readFile(target).contains("<h1 id=\"heading\">Hello</h1>"));
     QVERIFY(!QFile::exists(f.folder() + "/copy"));
     QCOMPARE(f.window().windowTitle(), target + "[*]");
     QCOMPARE(f.window().tagsList()->lvTags()->model()->index(2, 1).data().toString(),
              QStringLiteral("Hello"));
     QVERIFY(!f.window().document()->isModified());
+
+    f.selectRow(2);
+    QVERIFY(f.insert("Hello again"));
+    f.trigger("mniSichern");
+    QVERIFY(readFile(target).contains("<h1 id=\"heading\">Hello again</h1>"));
+    QCOMPARE(readFile(page), original);
   }
 
   void unreadablePageIsReported() {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QGuiApplication>
@@ -36,7 +37,8 @@ class ScreenshotTest : public QObject {
     const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
     if (folder.isEmpty()) QSKIP("TOLVANE_SCREENSHOTS is not set");
     QFETCH(QString, stored);
-    MainWindowFixture f("[MainOptions]\r\nAutoSave=0\r\nDeutsch=" + stored + "\r\n");
+    MainWindowFixture f("[MainOptions]\r\nAutoSave=0\r\nDeutsch=" + stored +
+                        "\r\n[Languages]\r\nSourceLanguage=en\r\nTargetLanguage=fr\r\n");
     f.page("gui_page.css");
     QVERIFY(f.open(f.page("gui_page.html")));
     f.window().setGeometry(10, 30, 646, 521);
@@ -94,6 +96,21 @@ class ScreenshotTest : public QObject {
     save(options, "options-general");
     options.findChild<QTabWidget*>()->setCurrentIndex(1);
     save(options, "options-html");
+    vars.TargetLanguage = "pt-BR";
+    options.load(vars);
+    options.findChild<QTabWidget*>()->setCurrentIndex(2);
+    save(options, "options-languages");
+    // The list searched as one types, and a text that is no tag.
+    auto* target = options.findChild<QComboBox*>("cbTargetLanguage");
+    target->setFocus();
+    target->lineEdit()->clear();
+    QTest::keyClicks(target->lineEdit(), stored == "1" ? "isch" : "ian");
+    QTest::qWait(300);
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("%1/options-languages-search-%2.png").arg(folder, QTest::currentDataTag())));
+    QTest::keyClick(target->completer()->popup(), Qt::Key_Escape);
+    target->lineEdit()->setText("Deutschland");
+    save(options, "options-languages-wrong");
   }
 
   // The export folder beside the page, and the import's fields typed, with what is wrong with them.

@@ -7,12 +7,16 @@
 namespace tolvane::ui {
 namespace {
 
-settings::Language& activeLanguage() {
+settings::Language& appliedLanguage() {
   static settings::Language language = settings::Language::German;
   return language;
 }
 
 }  // namespace
+
+settings::Language activeLanguage() {
+  return appliedLanguage();
+}
 
 LanguageSwitch::LanguageSwitch(QObject* parent) : QObject(parent) {}
 
@@ -23,7 +27,7 @@ LanguageSwitch::~LanguageSwitch() {
 
 void LanguageSwitch::apply(settings::Language language) {
   m_language = language;
-  activeLanguage() = language;
+  appliedLanguage() = language;
   QCoreApplication::removeTranslator(&m_translator);
   QCoreApplication::removeTranslator(&m_qtTranslator);
   const bool german = language == settings::Language::German;

@@ -26,7 +26,10 @@ class LanguageSwitch : public QObject {
   settings::Language m_language = settings::Language::German;
 };
 
-// The message-table text of key in the language the last LanguageSwitch applied (German before any).
+// The language the last LanguageSwitch applied (German before any).
+settings::Language activeLanguage();
+
+// The message-table text of key in the active language.
 QString messageText(const char* key);
 
 }  // namespace tolvane::ui

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "settings/ui/languages_page.h"
+
 namespace tolvane::ui {
 namespace {
 
@@ -46,6 +48,8 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
   pages->setObjectName("PageControl1");
   pages->addTab(createGeneralPage(), tr("General"));
   pages->addTab(createHtmlPage(), tr("HTML"));
+  m_languages = new LanguagesPage;
+  pages->addTab(m_languages, tr("Languages"));
 
   auto* buttons = new QDialogButtonBox;
   QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
@@ -57,6 +61,7 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
   cancel->setToolTip(tr("Cancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(m_languages, &LanguagesPage::acceptableChanged, ok, &QWidget::setEnabled);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages, 1);
@@ -126,6 +131,7 @@ void TfrmOptions::load(const settings::TGlobalVars& vars) {
   bxSkipSymbols->setChecked(vars.SkipSymbols);
   bxMSWord->setChecked(vars.UseMSWord);
   bxAutoSave->setChecked(vars.AutoSave);
+  m_languages->load(vars);
 }
 
 void TfrmOptions::store(settings::TGlobalVars& vars) const {
@@ -142,6 +148,7 @@ void TfrmOptions::store(settings::TGlobalVars& vars) const {
   vars.SkipSymbols = bxSkipSymbols->isChecked();
   vars.UseMSWord = bxMSWord->isChecked();
   vars.AutoSave = bxAutoSave->isChecked();
+  m_languages->store(vars);
 }
 
 void TfrmOptions::bxScriptsClick() {

@@ -8,8 +8,11 @@ class QCheckBox;
 
 namespace tolvane::ui {
 
-// The options dialog: nine of the option flags as check boxes on two pages. It only shows and
-// takes back the flags; saving them and reloading the page is the caller's business.
+class LanguagesPage;
+
+// The options dialog: the option flags as check boxes on two pages, and the languages on a third.
+// It only shows and takes back the settings; saving them and reloading the page is the caller's
+// business. OK is available while the languages are acceptable.
 class TfrmOptions : public QDialog {
   Q_OBJECT
  public:
@@ -40,6 +43,7 @@ class TfrmOptions : public QDialog {
   QCheckBox* bxAllElements = nullptr;
   QCheckBox* bxTranslateNo = nullptr;
   QCheckBox* bxSkipSymbols = nullptr;
+  LanguagesPage* m_languages = nullptr;
 };
 
 }  // namespace tolvane::ui

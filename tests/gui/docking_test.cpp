@@ -409,7 +409,7 @@ class DockingTest : public QObject {
     QVERIFY(editor.isFloating());
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.size(), editorSize);
-    QVERIFY(editor.geometry().contains(away));
+    QTRY_VERIFY(editor.geometry().contains(away));  // the window manager places a new window when it maps it
     QVERIFY(tags.isFloating());
     QVERIFY(tags.isVisible());
     QCOMPARE(tags.geometry(), QRect(tagsPlace, QSize(284, 364)));

@@ -45,7 +45,8 @@ bool borderMayFormPlaceholder(std::string_view text, const Match& match, std::st
 // The first length bytes of text with its placeholders (numbers above after) filled by the entries'
 // filled texts; nullopt where the direct way cannot be sure to give what the steps give. The whole
 // text is checked, whatever length is.
-std::optional<std::string> fill(std::string_view text, size_t after, const std::vector<std::string_view>& entries,
+std::optional<std::string> fill(std::string_view text, size_t after,
+                                const std::vector<std::string_view>& entries,
                                 const std::vector<std::string_view>& filled, size_t length) {
   const size_t last = entries.size() - 1;
   std::string out;

@@ -148,7 +148,8 @@ bool measureMemory(const std::string& cli, const std::vector<fs::path>& pages) {
     ok &= save.status == 0;
     double blocksMB[2], exportMB[2];
     for (int v = 0; v < 2; ++v) {
-      const ProcessRun blocks = runProcess({cli, "blocks", "--filter", views[v], "--settings=/dev/null", page});
+      const ProcessRun blocks =
+          runProcess({cli, "blocks", "--filter", views[v], "--settings=/dev/null", page});
       const ProcessRun exported = runProcess(
           {cli, "export", "--filter", views[v], "--settings=/dev/null", page, "--out", folder.string()});
       ok &= blocks.status == 0 && exported.status == 0;
@@ -156,7 +157,8 @@ bool measureMemory(const std::string& cli, const std::vector<fs::path>& pages) {
       exportMB[v] = exported.peakMB;
     }
     std::printf("%-8.1f %8.1f %6.1f | %10.1f %10.1f %6.1f | %10.1f %10.1f %6.1f\n", size, save.peakMB,
-                4 * size + 30, blocksMB[0], blocksMB[1], 6 * size + 30, exportMB[0], exportMB[1], 8 * size + 30);
+                4 * size + 30, blocksMB[0], blocksMB[1], 6 * size + 30, exportMB[0], exportMB[1],
+                8 * size + 30);
   }
   fs::remove_all(folder);
   return ok;

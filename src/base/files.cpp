@@ -86,6 +86,30 @@ std::string WithCrLfLineEnds(std::string_view text) {
   return out;
 }
 
+void ToCrLfLineEnds(std::string& text) {
+  size_t size = 0;
+  forEachLine(text, [&](std::string_view line) { size += line.size() + 2; });
+  if (size == text.size()) return;  // every line already ends in CR LF
+  size_t unread = text.size();
+  text.resize(size);
+  // Filled from the back: each byte read gives at least one, so no byte is written over before it is read.
+  char* out = text.data() + size;
+  if (text[unread - 1] != '\r' && text[unread - 1] != '\n') {
+    *--out = '\n';
+    *--out = '\r';
+  }
+  while (unread > 0) {
+    const char c = text[--unread];
+    if (c != '\r' && c != '\n') {
+      *--out = c;
+      continue;
+    }
+    if (c == '\n' && unread > 0 && text[unread - 1] == '\r') --unread;
+    *--out = '\n';
+    *--out = '\r';
+  }
+}
+
 namespace {
 
 // A file written beside its destination and not yet in its place.

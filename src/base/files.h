@@ -23,6 +23,9 @@ std::vector<std::string_view> TextLines(std::string_view text);
 // end opens no further line). The form of the program's own files. NUL bytes stay: a page may hold
 // them, and what follows them is page too.
 std::string WithCrLfLineEnds(std::string_view text);
+// As WithCrLfLineEnds, in place: text grows once, within its capacity where that leaves room, so that
+// a large text is not held twice.
+void ToCrLfLineEnds(std::string& text);
 
 // One file of a write: where it goes and what it holds.
 struct FileWrite {

@@ -51,15 +51,19 @@ Result<ExportReport> ExportDocument(const BlockList& list, BrowserView& browser,
     // The placeholders are written into the live page only for as long as it takes to write it out.
     html::TrialEdits trial(*live);
     DefineTexts(writes);
+    // Done with: their memory goes back before the page is written out.
+    writes.clear();
+    writes.shrink_to_fit();
+    redirected.clear();
     page = live->templateText();
   }
-  writes = {};
-  page = WithCrLfLineEnds(page);
+  ToCrLfLineEnds(page);
   std::vector<std::string_view> lines;
   lines.reserve(lineSpans.size());
   for (const auto& [start, size] : lineSpans) lines.push_back(std::string_view(text).substr(start, size));
+  // Only the start of the page put back tells its encoding: it is not built as a whole.
   const std::optional<TemplateEncoding> encoding =
-      TemplateEncodingFor(live->encoding(), Recombine(page, lines));
+      TemplateEncodingFor(live->encoding(), RecombinedStart(page, lines, html::kPrescanLength));
   if (encoding) page.insert(0, TemplateEncodingLine(*encoding));
 
   ExportFileNames files = ExportFileNamesFor(exportFolder, pagePath);

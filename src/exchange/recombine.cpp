@@ -1,5 +1,6 @@
 #include "exchange/recombine.h"
 
+#include <deque>
 #include <optional>
 
 #include "exchange/exchange_format.h"
@@ -25,20 +26,6 @@ std::optional<Match> placeholderAt(std::string_view text, size_t at) {
   return Match{at, i + 3, number};
 }
 
-// The placeholders of text whose numbers lie in (after, last]; nullopt when two of any numbers overlap.
-std::optional<std::vector<Match>> placeholders(std::string_view text, size_t after, size_t last) {
-  std::vector<Match> found;
-  size_t previousEnd = 0;
-  for (size_t at = text.find("%%_"); at != std::string_view::npos; at = text.find("%%_", at + 1)) {
-    std::optional<Match> match = placeholderAt(text, at);
-    if (!match) continue;
-    if (match->begin < previousEnd) return std::nullopt;
-    previousEnd = match->end;
-    if (match->number > after && match->number <= last) found.push_back(*match);
-  }
-  return found;
-}
-
 // Characters that can belong to a placeholder.
 bool placeholderCharacter(char c) {
   return c == '%' || c == '_' || (c >= '0' && c <= '9');
@@ -55,22 +42,29 @@ bool borderMayFormPlaceholder(std::string_view text, const Match& match, std::st
   return (left && placeholderCharacter(entry.front())) || (right && placeholderCharacter(entry.back()));
 }
 
-// text with its placeholders (numbers above after) filled by the entries' filled texts; nullopt
-// where the direct way cannot be sure to give what the steps give.
+// The first length bytes of text with its placeholders (numbers above after) filled by the entries'
+// filled texts; nullopt where the direct way cannot be sure to give what the steps give. The whole
+// text is checked, whatever length is.
 std::optional<std::string> fill(std::string_view text, size_t after,
                                 const std::vector<std::string_view>& entries,
-                                const std::vector<std::optional<std::string>>& filled) {
-  std::optional<std::vector<Match>> matches = placeholders(text, after, entries.size() - 1);
-  if (!matches) return std::nullopt;
+                                const std::vector<std::string_view>& filled, size_t length) {
+  const size_t last = entries.size() - 1;
   std::string out;
   size_t cursor = 0;
-  for (const Match& m : *matches) {
-    if (borderMayFormPlaceholder(text, m, entries[m.number])) return std::nullopt;
-    out.append(text, cursor, m.begin - cursor);
-    out += *filled[m.number];
-    cursor = m.end;
+  size_t previousEnd = 0;
+  auto append = [&](std::string_view piece) { out.append(piece.substr(0, length - out.size())); };
+  for (size_t at = text.find("%%_"); at != std::string_view::npos; at = text.find("%%_", at + 1)) {
+    const std::optional<Match> m = placeholderAt(text, at);
+    if (!m) continue;
+    if (m->begin < previousEnd) return std::nullopt;  // two placeholders overlap, of whatever numbers
+    previousEnd = m->end;
+    if (m->number <= after || m->number > last) continue;
+    if (borderMayFormPlaceholder(text, *m, entries[m->number])) return std::nullopt;
+    append(text.substr(cursor, m->begin - cursor));
+    append(filled[m->number]);
+    cursor = m->end;
   }
-  out.append(text, cursor);
+  append(text.substr(cursor));
   return out;
 }
 
@@ -95,6 +89,11 @@ std::string stepByStep(std::string text, const std::vector<std::string_view>& en
 }  // namespace
 
 std::string Recombine(std::string_view templateText, const std::vector<std::string_view>& lines) {
+  return RecombinedStart(templateText, lines, std::string::npos);
+}
+
+std::string RecombinedStart(std::string_view templateText, const std::vector<std::string_view>& lines,
+                            size_t length) {
   // entries[k] is the text of line k; index 0 stays unused.
   std::vector<std::string_view> entries(lines.size() + 1);
   for (size_t k = 1; k <= lines.size(); ++k) entries[k] = EntryText(lines[k - 1], k);
@@ -112,15 +111,29 @@ std::string Recombine(std::string_view templateText, const std::vector<std::stri
   for (size_t k = 1; k <= last; ++k)
     if (needed[k]) markNeeded(entries[k], k);
 
-  // An entry's text is filled by the steps after its own, so the last entries are filled first.
-  std::vector<std::optional<std::string>> filled(entries.size());
+  // An entry's text is filled by the steps after its own, so the last entries are filled first. Only
+  // the first length bytes of a filled text can reach the result's first length bytes; an entry whose
+  // filling changed nothing is its own text, and takes no copy.
+  std::vector<std::string_view> filled(entries.size());
+  std::deque<std::string> changed;  // the filled texts that differ from their entry's
+  auto stepByStepStart = [&] {
+    std::string all = stepByStep(std::string(templateText), entries);
+    if (all.size() > length) all.resize(length);
+    return all;
+  };
   for (size_t k = last; k >= 1; --k) {
     if (!needed[k]) continue;
-    filled[k] = fill(entries[k], k, entries, filled);
-    if (!filled[k]) return stepByStep(std::string(templateText), entries);
+    std::optional<std::string> text = fill(entries[k], k, entries, filled, length);
+    if (!text) return stepByStepStart();
+    if (*text == entries[k].substr(0, length)) {
+      filled[k] = entries[k].substr(0, length);
+    } else {
+      changed.push_back(std::move(*text));
+      filled[k] = changed.back();
+    }
   }
-  std::optional<std::string> result = fill(templateText, 0, entries, filled);
-  return result ? std::move(*result) : stepByStep(std::string(templateText), entries);
+  std::optional<std::string> result = fill(templateText, 0, entries, filled, length);
+  return result ? std::move(*result) : stepByStepStart();
 }
 
 }  // namespace tolvane

@@ -13,4 +13,9 @@ namespace tolvane {
 // inserted text, the steps are carried out one by one, as they read.
 std::string Recombine(std::string_view templateText, const std::vector<std::string_view>& lines);
 
+// The first length bytes of Recombine's result (all of it when shorter), for a look at the start of a
+// large page: in time linear in template and lines, but in memory about the size of that start.
+std::string RecombinedStart(std::string_view templateText, const std::vector<std::string_view>& lines,
+                            size_t length);
+
 }  // namespace tolvane

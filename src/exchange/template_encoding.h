@@ -15,8 +15,8 @@ struct TemplateEncoding {
 };
 
 // The record for a page read in encoding, whose import without translation gives untranslated
-// (program text); nullopt when the import tells the encoding from that page's own declaration,
-// or from its having none (UTF-8).
+// (program text; its first html::kPrescanLength bytes are enough); nullopt when the import tells the
+// encoding from that page's own declaration, or from its having none (UTF-8).
 std::optional<TemplateEncoding> TemplateEncodingFor(std::string_view encoding, std::string_view untranslated);
 
 // The record as the first line of a template, CR LF included:

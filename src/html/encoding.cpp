@@ -10,9 +10,6 @@
 namespace tolvane::html {
 namespace {
 
-// The prescan reads no further than this, as the HTML standard encourages.
-constexpr size_t kPrescanLimit = 1024;
-
 // True when s holds word (lower case) at pos, ignoring ASCII case.
 bool matchesAt(std::string_view s, size_t pos, std::string_view word) {
   if (s.size() - std::min(pos, s.size()) < word.size()) return false;
@@ -109,11 +106,11 @@ std::optional<Declared> xmlDeclarationEncoding(std::string_view bytes) {
   return declared;
 }
 
-// One run of the prescan over at most kPrescanLimit bytes. Reading past the end of them ends the
+// One run of the prescan over at most kPrescanLength bytes. Reading past the end of them ends the
 // whole prescan without a result, wherever it happens, as the standard's "abort" does.
 class Prescan {
  public:
-  explicit Prescan(std::string_view bytes) : m_bytes(bytes.substr(0, kPrescanLimit)) {}
+  explicit Prescan(std::string_view bytes) : m_bytes(bytes.substr(0, kPrescanLength)) {}
 
   std::optional<Declared> run() {
     if (m_bytes.starts_with(std::string_view("<\0?\0x\0", 6))) return Declared{"utf-16le"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,10 @@ std::optional<std::string> encodingForLabel(std::string_view label);
 // bomLength receives the length of the mark (0 when none).
 std::optional<std::string> sniffByteOrderMark(std::string_view bytes, size_t* bomLength = nullptr);
 
-// The HTML standard's prescan of the first 1024 bytes for a META charset declaration.
+// How many bytes at the start of a page the prescan reads, as the HTML standard encourages.
+inline constexpr size_t kPrescanLength = 1024;
+
+// The HTML standard's prescan of the first kPrescanLength bytes for a META charset declaration.
 // Returns the encoding name, or nullopt when the prescan finds none. A declared UTF-16 gives "utf-8",
 // x-user-defined gives "windows-1252", as the standard says. As the standard also says, bytes that
 // start with "<?x" in UTF-16 give "utf-16le"/"utf-16be", and without a META declaration the

@@ -126,12 +126,18 @@ struct ScannedPage {
   BlockList list;
 };
 
-// The round trips run with the classic views and again with every flag that adds texts.
+// The round trips run with the classic views, with every flag, and with every view and nothing left
+// out, which lists the most.
 class CorpusRoundTripViews : public ::testing::TestWithParam<settings::TGlobalVars (*)(bool)> {};
 
+std::string viewsName(const ::testing::TestParamInfo<settings::TGlobalVars (*)(bool)>& info) {
+  constexpr const char* kNames[] = {"classic", "everyFlag", "everyView"};
+  return kNames[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, CorpusRoundTripViews,
-                         ::testing::Values(testing::allViews, testing::everyFlag),
-                         [](const auto& info) { return info.index == 0 ? "classic" : "everyFlag"; });
+                         ::testing::Values(testing::allViews, testing::everyFlag, testing::everyView),
+                         viewsName);
 
 // Writing every block's own text back (as an edit that changes nothing would) leaves every byte of
 // the page as it was: the write-back keeps layout, references and the source's spelling.

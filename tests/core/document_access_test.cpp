@@ -72,7 +72,8 @@ TEST(DocumentAccess, EveryElementHasOnlyItsOwnAttributes) {
     for (size_t a = 0; a < e.attributeCount(); ++a) listed += (a ? " " : "") + e.attributeName(a);
     listed += ") ";
   }
-  EXPECT_EQ(listed, "HTML(lang) HEAD() TITLE(t) BODY() P(id) !() BR() SVG(viewBox) CIRCLE(r) P() IMG(src alt) ");
+  EXPECT_EQ(listed,
+            "HTML(lang) HEAD() TITLE(t) BODY() P(id) !() BR() SVG(viewBox) CIRCLE(r) P() IMG(src alt) ");
   EXPECT_EQ(first(*doc, "CIRCLE").attribute("r"), "1");
   EXPECT_EQ(first(*doc, "BR").attribute("id"), std::nullopt);
 }

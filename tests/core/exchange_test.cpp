@@ -306,6 +306,28 @@ TEST(Recombine, PlaceholdersInsideTextsAreFilledByLaterLinesOnly) {
   EXPECT_EQ(Recombine("%%_%%_1_%%2_%%", {"<1></>", "<2>two</>"}), "two");
 }
 
+// The start of the result is the start of the whole, also where a later placeholder decides that
+// the steps must be taken one by one (here two overlap: step 1 takes "%%_1_%%" out of "%%_2_%%").
+TEST(Recombine, StartIsTheStartOfTheWhole) {
+  struct Case {
+    const char* tmpl;
+    std::vector<std::string_view> lines;
+    size_t length;
+    const char* start;
+  };
+  const Case cases[] = {{"%%_1_%%|%%_2_%%", {"<1>one</>", "<2>two</>"}, 5, "one|t"},
+                        {"%%_1_%%|%%_2_%%", {"<1>one</>", "<2>two</>"}, 100, "one|two"},
+                        {"%%_1_%%|%%_2_%%", {"<1>one</>", "<2>two</>"}, 0, ""},
+                        {"%%_2_%%_1_%%", {"<1>x</>", "<2>yy</>"}, 1, "%"},
+                        {"%%_2_%%|%%_2_%%_1_%%", {"<1>x</>", "<2>yy</>"}, 4, "yy|%"},
+                        {"%%_%%_1_%%2_%%", {"<1></>", "<2>two</>"}, 2, "tw"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tmpl);
+    EXPECT_EQ(RecombinedStart(c.tmpl, c.lines, c.length), c.start);
+    EXPECT_EQ(Recombine(c.tmpl, c.lines).substr(0, c.length), c.start);
+  }
+}
+
 TEST(ExchangeLines, LineEnds) {
   using namespace std::string_literals;
   EXPECT_EQ(TextLines("a\r\nb\rc\nd"), (std::vector<std::string_view>{"a", "b", "c", "d"}));
@@ -315,6 +337,25 @@ TEST(ExchangeLines, LineEnds) {
   EXPECT_TRUE(TextLines("").empty());
   EXPECT_EQ(WithCrLfLineEnds("a\rb\n\r\nc\r\rd"), "a\r\nb\r\n\r\nc\r\n\r\nd\r\n");
   EXPECT_EQ(WithCrLfLineEnds(""), "");
+}
+
+// In place, the text takes the form WithCrLfLineEnds gives it, and keeps its buffer where that has room.
+TEST(ExchangeLines, LineEndsInPlace) {
+  std::mt19937 random(32);
+  const char letters[] = {'a', 'b', '\r', '\n', '\0'};
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (size_t n = random() % 12; n > 0; --n) text += letters[random() % std::size(letters)];
+    std::string converted = text;
+    ToCrLfLineEnds(converted);
+    ASSERT_EQ(converted, WithCrLfLineEnds(text)) << "round " << round;
+  }
+  std::string roomy = "a\nb\rc";
+  roomy.reserve(64);
+  const char* buffer = roomy.data();
+  ToCrLfLineEnds(roomy);
+  EXPECT_EQ(roomy, "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(roomy.data(), buffer);
 }
 
 // The steps one by one, exactly as they read: the reference for the fast recombination.
@@ -338,6 +379,7 @@ std::string stepByStepReference(std::string text, const std::vector<std::string>
 
 TEST(Recombine, AgreesWithTheStepByStepReference) {
   std::mt19937 random(2026);
+  std::mt19937 lengths(7);
   const char* pieces[] = {"%%_1_%%", "%%_2_%%", "%%_3_%%", "%%_12_%%", "%%_",      "_%%",
                           "%",       "%%",      "_",       "1",        "2",        "0",
                           "text ",   "<p>",     "</>",     "<1>",      "%%_01_%%", "%%_4_%%"};
@@ -355,8 +397,12 @@ TEST(Recombine, AgreesWithTheStepByStepReference) {
     std::vector<std::string_view> views(lines.begin(), lines.end());
     std::string described = tmpl;
     for (const std::string& line : lines) described += " | " + line;
-    ASSERT_EQ(Recombine(tmpl, views), stepByStepReference(tmpl, lines))
-        << "round " << round << ": " << described;
+    const std::string expected = stepByStepReference(tmpl, lines);
+    ASSERT_EQ(Recombine(tmpl, views), expected) << "round " << round << ": " << described;
+    // The start alone, as the export reads it, of every length up to the whole and beyond.
+    const size_t length = lengths() % (expected.size() + 2);
+    ASSERT_EQ(RecombinedStart(tmpl, views, length), expected.substr(0, length))
+        << "round " << round << ", length " << length << ": " << described;
   }
 }
 

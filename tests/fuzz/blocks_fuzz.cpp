@@ -88,11 +88,14 @@ void exportThenImport(const std::string& input, const BlockList& list, HeadlessV
 
 }  // namespace
 
-// The first byte picks the duplicate filter and the classic views or every flag; the rest is the page.
+// The first byte picks the duplicate filter and the views: the classic ones, every flag, or every
+// view with nothing left out; the rest is the page.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const bool filter = (data[0] & 1) != 0;
-  const settings::TGlobalVars vars = (data[0] & 2) ? testing::everyFlag(filter) : testing::allViews(filter);
+  const settings::TGlobalVars vars = (data[0] & 4)   ? testing::everyView(filter)
+                                     : (data[0] & 2) ? testing::everyFlag(filter)
+                                                     : testing::allViews(filter);
   const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   HeadlessView view;

@@ -76,6 +76,12 @@ settings::TGlobalVars everyFlag(bool filter) {
   return vars;
 }
 
+settings::TGlobalVars everyView(bool filter) {
+  settings::TGlobalVars vars = everyFlag(filter);
+  vars.HonourTranslateNo = vars.SkipSymbols = false;
+  return vars;
+}
+
 html::Element first(html::Document& document, std::string_view tag) {
   for (size_t i = 0; i < document.length(); ++i)
     if (document.item(i).tagName() == tag) return document.item(i);

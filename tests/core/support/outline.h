@@ -22,6 +22,8 @@ settings::TGlobalVars allViews(bool filter = false);
 // Settings with every flag that decides which texts are listed on: the classic views, attribute
 // texts, text in all elements, translate="no" honoured and texts without letters skipped.
 settings::TGlobalVars everyFlag(bool filter = false);
+// Settings that list the most: every view, and nothing left out (translate="no", symbols).
+settings::TGlobalVars everyView(bool filter = false);
 
 // The first element with the given upper-case tag name, or an empty element.
 html::Element first(html::Document& document, std::string_view tag);

@@ -103,6 +103,16 @@ QToolButton* pickerButton(const char* name) {
   return button;
 }
 
+// A path field in rows row and row + 1 of grid: its label, the field, its "…" button, and beneath
+// them the line that says why the path will not do.
+void addPathRow(QGridLayout& grid, int row, const QString& label, QLineEdit* field, QToolButton* picker,
+                QLabel* problem) {
+  grid.addWidget(buddyLabel(label, field), row, 0);
+  grid.addWidget(field, row, 1);
+  grid.addWidget(picker, row, 2);
+  grid.addWidget(problem, row + 1, 1, 1, 2);
+}
+
 QLabel* wrappedLabel(const char* name, const QString& text) {
   auto* label = new QLabel(text);
   label->setObjectName(name);
@@ -232,14 +242,8 @@ QWidget* TfrmImportExport::createImportPage1() {
           [=, this] { pickInto(edTxtFile, tr("Text files (*.txt *.TXT)")); });
   auto* fields = new QGridLayout;
   fields->setVerticalSpacing(0);
-  fields->addWidget(buddyLabel(tr("&Template:"), edTmpFile), 0, 0);
-  fields->addWidget(edTmpFile, 0, 1);
-  fields->addWidget(SpeedButton2, 0, 2);
-  fields->addWidget(lbTmpFileProblem, 1, 1, 1, 2);
-  fields->addWidget(buddyLabel(tr("Te&xt file:"), edTxtFile), 2, 0);
-  fields->addWidget(edTxtFile, 2, 1);
-  fields->addWidget(SpeedButton3, 2, 2);
-  fields->addWidget(lbTxtFileProblem, 3, 1, 1, 2);
+  addPathRow(*fields, 0, tr("&Template:"), edTmpFile, SpeedButton2, lbTmpFileProblem);
+  addPathRow(*fields, 2, tr("Te&xt file:"), edTxtFile, SpeedButton3, lbTxtFileProblem);
   return page(
       "Import1",
       wrappedLabel("Label3", tr("This wizard joins the extracted texts and the template created with "
@@ -258,10 +262,7 @@ QWidget* TfrmImportExport::createImportPage2() {
     connect(field, &QLineEdit::textChanged, this, &TfrmImportExport::checkImportFields);
   auto* fields = new QGridLayout;
   fields->setVerticalSpacing(0);
-  fields->addWidget(buddyLabel(tr("&Output file:"), edOutputFile), 0, 0);
-  fields->addWidget(edOutputFile, 0, 1);
-  fields->addWidget(SpeedButton4, 0, 2);
-  fields->addWidget(lbOutputFileProblem, 1, 1, 1, 2);
+  addPathRow(*fields, 0, tr("&Output file:"), edOutputFile, SpeedButton4, lbOutputFileProblem);
   return page("Import2",
               wrappedLabel("Label4", tr("Enter the path and the name of the HTML document to be created.")),
               fields);

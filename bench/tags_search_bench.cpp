@@ -4,7 +4,8 @@
 // the field one key at a time, each with the middle row selected, before and after sorting by
 // text. A keystroke
 // counts from the key press until the events it caused (the list's repaint among them) are done.
-// Goal: every keystroke under 50 ms on a list of 37,000 rows or more.
+// Goal: every keystroke under 50 ms on a list of 37,000 rows or more. It also times the open of the
+// page: until the list is filled, and until the page view shows it.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -133,8 +134,17 @@ int main(int argc, char** argv) {
   empty.print();
 
   QSignalSpy shown(window.webBrowser(), &tolvane::ui::WebBrowser::documentShown);
+  // Opening reads, parses and scans the page and fills the list before it returns; the page view
+  // renders it afterwards.
+  QElapsedTimer opening;
+  opening.start();
+  const double openCpu = threadCpuMs();
   window.document()->load(pagePath);
+  const double listFilledMs = static_cast<double>(opening.nsecsElapsed()) / 1e6;
+  const double listFilledCpu = threadCpuMs() - openCpu;
   if (shown.isEmpty() && !shown.wait(120000)) return 1;
+  std::printf("Open: list filled after %.0f ms (GUI thread's processor %.0f ms), page shown after %.0f ms\n",
+              listFilledMs, listFilledCpu, static_cast<double>(opening.nsecsElapsed()) / 1e6);
   QTest::qWait(3000);  // the page view renders the page meanwhile, on the same processors
   std::printf("%.1f MB, %d rows\n", joined.size() / 1048576.0, list->model()->rowCount());
 

@@ -51,6 +51,7 @@ TfrmTranslator::TfrmTranslator(const QString& settingsPath, QWidget* parent)
   createDockWindows();
   m_browser->addListener(this);
   connect(m_document, &DocumentController::stateChanged, this, &TfrmTranslator::SetCrls);
+  connect(m_document, &DocumentController::stateChanged, this, &TfrmTranslator::showEditedTitle);
   // Qt's convention: "[*]" stands for the modified mark, shown while isWindowModified().
   connect(m_document, &DocumentController::currentFileChanged, this,
           [this](const QString& path) { setWindowTitle(path + QStringLiteral("[*]")); });
@@ -258,6 +259,14 @@ void TfrmTranslator::titleChange(const std::string& title) {
   m_pageTitle = title;
   showTitle();
   showLanguages();  // every load tells the title, with a page or without
+}
+
+void TfrmTranslator::showEditedTitle() {
+  // A load tells the title itself; an edit of the title row changes it without a load.
+  html::Document* page = m_browser->currentDocument();
+  if (!page || page->title() == m_pageTitle) return;
+  m_pageTitle = page->title();
+  showTitle();
 }
 
 void TfrmTranslator::showTitle() {

@@ -91,6 +91,8 @@ class TfrmTranslator : public QMainWindow, private BrowserViewListener {
   void retranslateUi();
   void showCounts();
   void showTitle();
+  // The title of the page on view, when an edit changed it.
+  void showEditedTitle();
   // The source language (the settings', else the page's own) and the target language.
   void showLanguages();
   void titleChange(const std::string& title) override;

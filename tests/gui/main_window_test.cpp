@@ -153,6 +153,15 @@ class MainWindowTest : public QObject {
     QVERIFY(!server.hasPendingConnections());
   }
 
+  // The title panel follows an edit of the page's title, as it follows a load.
+  void titlePanelShowsAnEditedTitle() {
+    MainWindowFixture f;
+    QVERIFY(f.open(f.page("gui_page.html")));
+    f.selectRow(0);
+    QVERIFY(f.insert("Neue Seite"));
+    QCOMPARE(f.window().titlePanel()->text(), QStringLiteral(" Dokumentenname: Neue Seite"));
+  }
+
   void insertChangesPageRowAndCommands() {
     MainWindowFixture f;
     const QString page = f.page("gui_page.html");

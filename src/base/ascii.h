@@ -20,6 +20,16 @@ constexpr bool isAsciiAlpha(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// 0 to 9 (c a byte or a character).
+constexpr bool isAsciiDigit(int c) {
+  return c >= '0' && c <= '9';
+}
+
+// A to Z, a to z or 0 to 9 (c a byte or a character).
+constexpr bool isAsciiAlphanumeric(int c) {
+  return isAsciiAlpha(c) || isAsciiDigit(c);
+}
+
 // ASCII white space as HTML reads it: tab, LF, FF, CR and space (c a byte or a character).
 constexpr bool isHtmlSpace(int c) {
   return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';

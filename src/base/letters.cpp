@@ -42,7 +42,7 @@ bool HoldsLetterOrDigit(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
     if (c < 0x80) {
-      if ((c >= '0' && c <= '9') || isAsciiAlpha(c)) return true;
+      if (isAsciiAlphanumeric(c)) return true;
       ++at;
       continue;
     }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "base/ascii.h"
 #include "exchange/exchange_format.h"
 
 namespace tolvane {
@@ -20,7 +21,7 @@ std::optional<Match> placeholderAt(std::string_view text, size_t at) {
   size_t i = at + 3;
   size_t number = 0;
   const size_t digits = i;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits < 18)
+  while (i < text.size() && isAsciiDigit(text[i]) && i - digits < 18)
     number = number * 10 + (text[i++] - '0');
   if (i == digits || text[digits] == '0' || text.compare(i, 3, "_%%") != 0) return std::nullopt;
   return Match{at, i + 3, number};
@@ -28,7 +29,7 @@ std::optional<Match> placeholderAt(std::string_view text, size_t at) {
 
 // Characters that can belong to a placeholder.
 bool placeholderCharacter(char c) {
-  return c == '%' || c == '_' || (c >= '0' && c <= '9');
+  return c == '%' || c == '_' || isAsciiDigit(c);
 }
 
 // Whether putting entry in place of match in text could let a placeholder arise across the border

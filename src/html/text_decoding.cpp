@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/ascii.h"
 #include "html/encoding.h"
 
 namespace tolvane::html {
@@ -34,13 +35,6 @@ constexpr std::array<uint16_t, 32> kC1Replacements = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
-
-bool isAsciiDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool isAsciiAlphanumeric(char c) {
-  return isAsciiDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 int hexDigitValue(char c) {
   if (isAsciiDigit(c)) return c - '0';

@@ -20,10 +20,6 @@ constexpr std::string_view kRightToLeftLanguages[] = {"ar",  "arc", "azb", "ckb"
                                                       "iw",  "ji",  "khw", "ks",  "lrc", "mzn", "nqo", "pnb",
                                                       "prs", "ps",  "sd",  "syr", "ug",  "ur",  "yi"};
 
-bool isAsciiAlphanumeric(char c) {
-  return isAsciiAlpha(c) || (c >= '0' && c <= '9');
-}
-
 bool allLetters(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return isAsciiAlpha(c); });
 }
@@ -44,7 +40,7 @@ std::optional<std::string> CanonicalLanguageTag(std::string_view text) {
   const std::vector<std::string_view> subtags = subtagsOf(trimHtmlSpace(text));
   for (std::string_view subtag : subtags)
     if (subtag.empty() || subtag.size() > 8 ||
-        !std::all_of(subtag.begin(), subtag.end(), isAsciiAlphanumeric))
+        !std::all_of(subtag.begin(), subtag.end(), [](char c) { return isAsciiAlphanumeric(c); }))
       return std::nullopt;
   const std::string first = asciiLowerCopy(subtags.front());
   const bool privateOrOld = first == "x" || first == "i";
